@@ -1,0 +1,21 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/demo-client/DemoClient.cpp" "demo-client/CMakeFiles/client.dir/DemoClient.cpp.obj" "gcc" "demo-client/CMakeFiles/client.dir/DemoClient.cpp.obj.d"
+  "/work/main/src/core/ClientPath.cpp" "demo-client/CMakeFiles/client.dir/__/src/core/ClientPath.cpp.obj" "gcc" "demo-client/CMakeFiles/client.dir/__/src/core/ClientPath.cpp.obj.d"
+  "/work/main/src/core/PlayerRecord.cpp" "demo-client/CMakeFiles/client.dir/__/src/core/PlayerRecord.cpp.obj" "gcc" "demo-client/CMakeFiles/client.dir/__/src/core/PlayerRecord.cpp.obj.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,22 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/main/tests/wine/TestFiles.cpp" "tests/wine/CMakeFiles/wine_test_support.dir/TestFiles.cpp.obj" "gcc" "tests/wine/CMakeFiles/wine_test_support.dir/TestFiles.cpp.obj.d"
+  "/work/main/tests/wine/TestProcess.cpp" "tests/wine/CMakeFiles/wine_test_support.dir/TestProcess.cpp.obj" "gcc" "tests/wine/CMakeFiles/wine_test_support.dir/TestProcess.cpp.obj.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/main/build/x86_64/CMakeFiles/launcher_rules.dir/DependInfo.cmake"
+  "/work/main/build/x86_64/googletest/googletest/CMakeFiles/gtest.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libwine_test_support.a"
+)

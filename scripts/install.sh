@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs what building and testing the launcher needs on Debian 12 (amd64), as root.
+# Installs only what is missing, so a second run costs a few seconds.
+set -euo pipefail
+
+packages=(
+  cmake make g++ googletest
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+  wine wine64 wine32:i386
+  xvfb xauth fonts-wine imagemagick
+  binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
+)
+
+sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+
+missing() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
+
+# The i686 build runs under 32-bit Wine; its loader is emulated by QEMU 10 from bookworm-backports.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  sudo_if_needed dpkg --add-architecture i386
+fi
+if ! grep -rqs 'bookworm-backports' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  mirror=$(grep -rshoE '^(URIs:|deb) +[^ ]+/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null \
+    | grep -v security | head -n 1 | awk '{print $2}' || true)
+  mirror=${mirror:-http://deb.debian.org/debian}
+  printf 'Types: deb\nURIs: %s\nSuites: bookworm-backports\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    "$mirror" | sudo_if_needed tee /etc/apt/sources.list.d/bookworm-backports.sources >/dev/null
+fi
+
+need=$(missing "${packages[@]}")
+qemu_ok=
+if command -v qemu-i386-static >/dev/null && qemu-i386-static --version | grep -qE 'version (1[0-9]|[2-9][0-9])\.'; then
+  qemu_ok=1
+fi
+
+if [ -n "$need" ] || [ -z "$qemu_ok" ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  sudo_if_needed apt-get update -qq
+  if [ -n "$need" ]; then
+    # shellcheck disable=SC2086
+    sudo_if_needed apt-get install -y -qq --no-install-recommends $need
+  fi
+  if [ -z "$qemu_ok" ]; then
+    sudo_if_needed apt-get install -y -qq --no-install-recommends -t bookworm-backports qemu-user-static
+  fi
+fi

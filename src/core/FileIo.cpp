@@ -1,0 +1,44 @@
+#include "FileIo.h"
+
+#include "RunErrors.h"
+
+namespace {
+
+OVERLAPPED At(uint64_t offset) {
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(offset);
+    position.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    return position;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void ThrowLastIoError() { throw EInOutError(static_cast<int>(GetLastError())); }
+
+Win32Handle OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
+    Win32Handle file(CreateFileA(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) ThrowLastIoError();
+    return file;
+}
+
+void ReadExactAt(HANDLE file, uint64_t offset, void* buffer, DWORD length) {
+    OVERLAPPED position = At(offset);
+    DWORD read = 0;
+    if (!ReadFile(file, buffer, length, &read, &position)) {
+        if (GetLastError() != ERROR_HANDLE_EOF) ThrowLastIoError();
+        read = 0;
+    }
+    if (read != length) throw EInOutError(EInOutError::kReadBeyondEnd);
+}
+
+void WriteExactAt(HANDLE file, uint64_t offset, const void* buffer, DWORD length) {
+    OVERLAPPED position = At(offset);
+    DWORD written = 0;
+    if (!WriteFile(file, buffer, length, &written, &position)) ThrowLastIoError();
+    if (written != length) throw EInOutError(EInOutError::kDiskFull);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "Win32Handle.h"
+
+// Small file operations that raise EInOutError with the run-time error texts.
+
+// True when a file (not a directory) exists at the path.
+bool FileExists(const std::string& path);
+
+[[noreturn]] void ThrowLastIoError();
+
+// CreateFileA that raises on failure.
+Win32Handle OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition);
+
+// Reads exactly `length` bytes at `offset`; fewer raises "Read beyond end of file".
+void ReadExactAt(HANDLE file, uint64_t offset, void* buffer, DWORD length);
+
+// Writes exactly `length` bytes at `offset`. A full disk may accept part of a write and still
+// report success, so a short count raises "Disk full".
+void WriteExactAt(HANDLE file, uint64_t offset, const void* buffer, DWORD length);

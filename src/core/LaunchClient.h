@@ -1,0 +1,11 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "LauncherSettings.h"
+
+// The Launch command: checks the settings, saves them, patches the client, brings player.dat in
+// line with the player ID and starts the client. Returns the one message to show when a step
+// fails (what earlier steps wrote stays written), or nothing when the client has started and
+// the launcher should close.
+std::optional<std::string> LaunchClient(const LauncherSettings& settings);

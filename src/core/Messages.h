@@ -1,0 +1,9 @@
+#pragma once
+
+// The launcher's user messages: whole sentences, shown exactly as they stand.
+namespace Messages {
+inline constexpr const char* kInvalidAddress = "Invalid server IP address.";
+inline constexpr const char* kInvalidClientPath = "Invalid path to client.exe.";
+inline constexpr const char* kClientNotFound = "Could not find client.exe.";
+inline constexpr const char* kClientNotStarted = "Could not start client.exe.";
+}  // namespace Messages

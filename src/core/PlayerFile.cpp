@@ -1,0 +1,26 @@
+#include "PlayerFile.h"
+
+#include "ClientPath.h"
+#include "FileIo.h"
+#include "PlayerRecord.h"
+
+std::string ReadPlayerFile(const std::string& clientPath) {
+    const std::string path = PlayerFilePath(clientPath);
+    if (!FileExists(path)) return "0";
+    // Read access is enough: a read-only player file is read like any other.
+    Win32Handle file = OpenFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    PlayerRecord record{};
+    ReadExactAt(file.get(), 0, record.data(), static_cast<DWORD>(record.size()));
+    return std::to_string(DecodePlayerId(record));
+}
+
+void UpdatePlayerFile(const std::string& clientPath, int32_t playerId) {
+    const std::string path = PlayerFilePath(clientPath);
+    if (playerId == 0) {
+        if (FileExists(path)) DeleteFileA(path.c_str());
+    } else if (playerId > 0) {
+        Win32Handle file = OpenFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
+        const PlayerRecord record = EncodePlayerId(static_cast<uint32_t>(playerId));
+        WriteExactAt(file.get(), 0, record.data(), static_cast<DWORD>(record.size()));
+    }
+}

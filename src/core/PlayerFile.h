@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The player ID in player.dat beside the client, as decimal text; "0" when there is no file.
+// Raises EInOutError when the file cannot be opened or holds fewer than four bytes.
+std::string ReadPlayerFile(const std::string& clientPath);
+
+// Player ID 0 deletes player.dat (a failed deletion is no error); an ID above 0 replaces it
+// with exactly four bytes; a negative ID changes nothing. Raises EInOutError when the file
+// cannot be created or written.
+void UpdatePlayerFile(const std::string& clientPath, int32_t playerId);

@@ -1,0 +1,27 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+// The run-time error texts the launcher shows; each error travels as an exception carrying its text.
+
+// A file operation failed. The code is the operating system's error code, or one of the
+// launcher's own: a record cut short by the end of the file, or a write that did not fit.
+class EInOutError : public std::runtime_error {
+public:
+    static constexpr int kReadBeyondEnd = 100;
+    static constexpr int kDiskFull = 101;
+
+    explicit EInOutError(int code);
+    int ErrorCode() const { return code_; }
+
+private:
+    int code_;
+};
+
+std::string InOutErrorText(int code);
+
+// The settings file refused a write.
+class EIniFileException : public std::runtime_error {
+public:
+    explicit EIniFileException(const std::string& settingsPath);
+};

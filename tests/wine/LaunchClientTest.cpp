@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include "TestFiles.h"
+#include "TestProcess.h"
+#include "core/LaunchClient.h"
+#include "core/Messages.h"
+#include "core/SettingsFile.h"
+
+namespace {
+
+constexpr unsigned kClientStartMs = 30000;
+constexpr unsigned kNoStartMs = 1500;  // how long a client that must not start is given to show up anyway
+
+// Runs the launch sequence against the demo client in a fresh folder, with config.ini beside
+// the test exe, and reads what the started client recorded.
+class LaunchClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DeleteFileA(SettingsFilePath().c_str());
+        settings_.ClientPath = dir_ / "client.exe";
+        settings_.AddressPart1 = "10";
+        settings_.AddressPart2 = "0";
+        settings_.AddressPart3 = "0";
+        settings_.AddressPart4 = "1";
+        settings_.DomainName = "play.example.org";
+        settings_.PlayerId = 1234;
+    }
+    void TearDown() override { DeleteFileA(SettingsFilePath().c_str()); }
+
+    std::optional<std::string> Launch() {
+        SetEnvironmentVariableA(kRecordVariable, record_.c_str());
+        std::optional<std::string> message = LaunchClient(settings_);
+        SetEnvironmentVariableA(kRecordVariable, nullptr);
+        return message;
+    }
+
+    // Nothing of the launch is written: no settings, the client and player.dat as they were.
+    void ExpectNothingWritten(const std::vector<uint8_t>& client, const std::optional<std::vector<uint8_t>>& player) {
+        EXPECT_FALSE(Exists(SettingsFilePath())) << "config.ini must not be written";
+        if (!client.empty()) {
+            EXPECT_TRUE(ReadBytes(settings_.ClientPath) == client);
+        }
+        if (player) {
+            EXPECT_EQ(ReadBytes(player_), *player);
+        } else {
+            EXPECT_FALSE(Exists(player_));
+        }
+    }
+
+    void ExpectNotStarted() { EXPECT_FALSE(WaitForRecord(record_, kNoStartMs)) << "the client must not start"; }
+
+    TempDir dir_;
+    const std::string player_ = dir_ / "player.dat";
+    const std::string record_ = dir_ / "record.txt";
+    LauncherSettings settings_;
+};
+
+TEST_F(LaunchClientTest, SavesPatchesWritesPlayerFileAndStartsTheClient) {
+    CopyDemoClient(settings_.ClientPath);
+    const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
+    settings_.AddressPart1 = " 10";  // saved as typed, patched as converted
+
+    EXPECT_EQ(Launch(), std::nullopt);
+
+    EXPECT_EQ(LoadSettings(), settings_);
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(original, {10, 0, 0, 1}));
+    EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{0xD2, 0x04, 0x00, 0x00}));
+
+    const std::optional<std::string> record = WaitForRecord(record_, kClientStartMs);
+    ASSERT_TRUE(record) << "the client did not start";
+    EXPECT_EQ(RecordValue(*record, "exe"), settings_.ClientPath);
+    EXPECT_EQ(RecordValue(*record, "sites"), "10.0.0.1 10.0.0.1 10.0.0.1");
+    EXPECT_EQ(RecordValue(*record, "player"), "1234");
+    EXPECT_EQ(RecordValue(*record, "command"), "\"" + settings_.ClientPath + "\"") << "no arguments";
+    char cwd[MAX_PATH];
+    GetCurrentDirectoryA(sizeof cwd, cwd);
+    EXPECT_EQ(RecordValue(*record, "cwd"), cwd) << "the client inherits the launcher's current directory";
+}
+
+TEST_F(LaunchClientTest, PlayerIdZeroDeletesThePlayerFileAndStillStarts) {
+    CopyDemoClient(settings_.ClientPath);
+    WriteBytes(player_, {9, 0, 0, 0});
+    settings_.PlayerId = 0;
+
+    EXPECT_EQ(Launch(), std::nullopt);
+
+    EXPECT_FALSE(Exists(player_));
+    const std::optional<std::string> record = WaitForRecord(record_, kClientStartMs);
+    ASSERT_TRUE(record) << "the client did not start";
+    EXPECT_EQ(RecordValue(*record, "player"), "none");
+    EXPECT_EQ(LoadSettings().PlayerId, 0);
+}
+
+TEST_F(LaunchClientTest, AddressThatDoesNotFitAByteWritesNothing) {
+    CopyDemoClient(settings_.ClientPath);
+    const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
+    WriteBytes(player_, {9, 0, 0, 0});
+    for (const char* text : {"", "7 ", "1.5", "abc", "-$1", "\t1", "256", "300", "-1"}) {
+        settings_.AddressPart3 = text;
+        EXPECT_EQ(Launch(), Messages::kInvalidAddress) << '"' << text << '"';
+        ExpectNothingWritten(original, std::vector<uint8_t>{9, 0, 0, 0});
+    }
+    ExpectNotStarted();
+}
+
+TEST_F(LaunchClientTest, ChecksRunAddressFirstThenPathThenExistence) {
+    struct {
+        const char* address;
+        const char* path;
+        const char* message;
+    } cases[] = {
+        {"x", "C:\\Games\\game.exe", Messages::kInvalidAddress},
+        {"x", "", Messages::kInvalidAddress},
+        {"1", "C:\\Games\\game.exe", Messages::kInvalidClientPath},
+        {"1", "C:\\Games\\client.exe ", Messages::kInvalidClientPath},
+        {"1", "", Messages::kInvalidClientPath},
+        {"1", "Z:\\no such folder\\client.exe", Messages::kClientNotFound},
+    };
+    for (const auto& c : cases) {
+        settings_.AddressPart1 = c.address;
+        settings_.ClientPath = c.path;
+        EXPECT_EQ(Launch(), c.message) << c.address << " / " << c.path;
+        EXPECT_FALSE(Exists(SettingsFilePath())) << c.address << " / " << c.path;
+    }
+}
+
+TEST_F(LaunchClientTest, MissingClientOrFolderInItsPlaceIsNotFound) {
+    EXPECT_EQ(Launch(), Messages::kClientNotFound);
+    ExpectNothingWritten({}, std::nullopt);
+
+    ASSERT_TRUE(CreateDirectoryA(settings_.ClientPath.c_str(), nullptr));
+    EXPECT_EQ(Launch(), Messages::kClientNotFound);
+    ExpectNothingWritten({}, std::nullopt);
+}
+
+TEST_F(LaunchClientTest, ClientTooShortIsRefusedAndLeftByteForByte) {
+    const std::vector<uint8_t> shortClient(205376, 0x90);
+    WriteBytes(settings_.ClientPath, shortClient);
+    WriteBytes(player_, {9, 0, 0, 0});
+
+    EXPECT_EQ(Launch(), Messages::kInvalidClientPath);
+
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == shortClient);
+    EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{9, 0, 0, 0}));
+    EXPECT_EQ(LoadSettings(), settings_) << "the settings are saved before the patch";
+    ExpectNotStarted();
+}
+
+TEST_F(LaunchClientTest, RunningClientKeepsSettingsSavedAndFilesUntouched) {
+    CopyDemoClient(settings_.ClientPath);
+    const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
+    RunningProcess running(settings_.ClientPath);
+
+    EXPECT_EQ(Launch(), Messages::kInvalidClientPath);
+
+    running.Stop();
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == original);
+    EXPECT_FALSE(Exists(player_));
+    EXPECT_EQ(LoadSettings(), settings_);
+}
+
+TEST_F(LaunchClientTest, ReadOnlyClientKeepsSettingsSavedAndFilesUntouched) {
+    if (!ReadOnlyIsEnforced()) GTEST_SKIP() << "Wine ignores the read-only attribute for root: run as an unprivileged user";
+    CopyDemoClient(settings_.ClientPath);
+    const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
+    SetReadOnly(settings_.ClientPath, true);
+
+    EXPECT_EQ(Launch(), Messages::kInvalidClientPath);
+
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == original);
+    EXPECT_FALSE(Exists(player_));
+    EXPECT_EQ(LoadSettings(), settings_);
+    ExpectNotStarted();
+}
+
+TEST_F(LaunchClientTest, ReadOnlyPlayerFileStopsTheLaunchAfterThePatch) {
+    if (!ReadOnlyIsEnforced()) GTEST_SKIP() << "Wine ignores the read-only attribute for root: run as an unprivileged user";
+    CopyDemoClient(settings_.ClientPath);
+    const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
+    WriteBytes(player_, {9, 0, 0, 0});
+    SetReadOnly(player_, true);
+
+    EXPECT_EQ(Launch(), Messages::kInvalidClientPath);
+
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(original, {10, 0, 0, 1})) << "the patch stays";
+    EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{9, 0, 0, 0}));
+    ExpectNotStarted();
+}
+
+TEST_F(LaunchClientTest, PathWithSpacesNeverStartsAnotherProgram) {
+    TempDir parent;
+    const std::string games = parent / "My Games";
+    ASSERT_TRUE(CreateDirectoryA(games.c_str(), nullptr));
+    settings_.ClientPath = games + "\\client.exe";
+    CopyDemoClient(settings_.ClientPath);
+    CopyDemoClient(parent / "My.exe");  // the decoy an unquoted command line would start
+
+    EXPECT_EQ(Launch(), std::nullopt);
+
+    const std::optional<std::string> record = WaitForRecord(record_, kClientStartMs);
+    ASSERT_TRUE(record) << "the client did not start";
+    EXPECT_EQ(RecordValue(*record, "exe"), settings_.ClientPath);
+}
+
+TEST_F(LaunchClientTest, ClientThatIsNotAProgramIsReportedAfterEverythingIsWritten) {
+    const std::vector<uint8_t> notAProgram(300 * 1024, 'z');
+    WriteBytes(settings_.ClientPath, notAProgram);
+
+    EXPECT_EQ(Launch(), Messages::kClientNotStarted);
+
+    EXPECT_EQ(LoadSettings(), settings_);
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(notAProgram, {10, 0, 0, 1}));
+    EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{0xD2, 0x04, 0x00, 0x00}));
+}
+
+TEST_F(LaunchClientTest, LargeClientIsPatchedAtItsTwelveBytesAndStarts) {
+    CopyDemoClient(settings_.ClientPath);
+    constexpr uint64_t kLarge = 300ull << 20;
+    ExtendFile(settings_.ClientPath, kLarge);
+    const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
+
+    EXPECT_EQ(Launch(), std::nullopt);
+
+    EXPECT_EQ(FileSize(settings_.ClientPath), kLarge);
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(original, {10, 0, 0, 1}));
+    const std::optional<std::string> record = WaitForRecord(record_, kClientStartMs);
+    ASSERT_TRUE(record) << "the client did not start";
+    EXPECT_EQ(RecordValue(*record, "server"), "10.0.0.1");
+}
+
+// The test command mounts a small tmpfs for this and names it in QUILLMARSH_FULL_DISK.
+std::string FullDiskFolder() {
+    char path[MAX_PATH];
+    DWORD length = GetEnvironmentVariableA("QUILLMARSH_FULL_DISK", path, sizeof path);
+    return length > 0 && length < sizeof path ? std::string(path, length) : std::string();
+}
+
+// Fills what is left of the disk under `folder`.
+void FillDisk(const std::string& folder) {
+    Win32Handle filler(CreateFileA((folder + "\\filler").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    ASSERT_TRUE(filler.valid());
+    std::vector<uint8_t> chunk(4096, 0xFF);
+    DWORD written = 0;
+    while (WriteFile(filler.get(), chunk.data(), static_cast<DWORD>(chunk.size()), &written, nullptr) && written > 0) {
+    }
+    while (WriteFile(filler.get(), chunk.data(), 1, &written, nullptr) && written > 0) {
+    }
+}
+
+TEST_F(LaunchClientTest, ClientOnAFullDiskIsPatchedInPlace) {
+    const std::string disk = FullDiskFolder();
+    if (disk.empty()) GTEST_SKIP() << "QUILLMARSH_FULL_DISK names no small disk to fill";
+    TempDir full(disk);
+    settings_.ClientPath = full / "client.exe";
+    CopyDemoClient(settings_.ClientPath);
+    const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
+    FillDisk(full.path());
+
+    // player.dat cannot be written on the full disk: the client is patched, whole, and not started.
+    EXPECT_EQ(Launch(), Messages::kInvalidClientPath);
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(original, {10, 0, 0, 1}));
+
+    // Without a player file to write, the launch goes through.
+    settings_.PlayerId = 0;
+    settings_.AddressPart4 = "2";
+    EXPECT_EQ(Launch(), std::nullopt);
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(original, {10, 0, 0, 2}));
+    const std::optional<std::string> record = WaitForRecord(record_, kClientStartMs);
+    ASSERT_TRUE(record) << "the client did not start";
+    EXPECT_EQ(RecordValue(*record, "server"), "10.0.0.2");
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "TestFiles.h"
+#include "core/RunErrors.h"
+#include "core/SettingsFile.h"
+
+namespace {
+
+// config.ini lives beside the running exe, here the test exe; each test starts without one.
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DeleteFileA(path_.c_str());
+        RemoveTree(path_);  // one test puts a folder in its place
+    }
+    void TearDown() override { SetUp(); }
+    const std::string path_ = SettingsFilePath();
+};
+
+LauncherSettings Sample() {
+    LauncherSettings s;
+    s.ClientPath = "C:\\My Games\\Vorthane\\client.exe";
+    s.AddressPart1 = "$7F";
+    s.AddressPart2 = " 0";
+    s.AddressPart3 = "300";
+    s.AddressPart4 = "abc";
+    s.DomainName = "play.example.org";
+    s.PlayerId = 16581375;
+    return s;
+}
+
+TEST_F(SettingsFile, LivesBesideTheLauncherWhateverTheCurrentDirectory) {
+    EXPECT_EQ(path_, BinDir() + "\\config.ini");
+    TempDir elsewhere;
+    char previous[MAX_PATH];
+    GetCurrentDirectoryA(sizeof previous, previous);
+    SetCurrentDirectoryA(elsewhere.path().c_str());
+    EXPECT_EQ(SettingsFilePath(), path_);
+    SetCurrentDirectoryA(previous);
+}
+
+TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsNotCreated) {
+    EXPECT_EQ(LoadSettings(), LauncherSettings{});
+    EXPECT_FALSE(Exists(path_));
+}
+
+TEST_F(SettingsFile, SavedValuesLoadBackAsTyped) {
+    SaveSettings(Sample());
+    EXPECT_EQ(LoadSettings(), Sample());
+}
+
+TEST_F(SettingsFile, WritesFourSectionsWithReadableKeysInOrder) {
+    SaveSettings(Sample());
+    const std::string text = ReadText(path_);
+    const char* lines[] = {"[Path to client.exe]", "Path to client.exe=C:\\My Games\\Vorthane\\client.exe",
+                           "[Server IP address]",  "Part 1=$7F",
+                           "Part 2= 0",            "Part 3=300",
+                           "Part 4=abc",           "[Server domain name]",
+                           "Server domain name=play.example.org", "[Player ID]",
+                           "Player ID=16581375"};
+    size_t at = 0;
+    for (const char* line : lines) {
+        size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\nin:\n" << text;
+        at = found + strlen(line);
+    }
+}
+
+TEST_F(SettingsFile, PlayerIdFollowsTheIntegerRule) {
+    struct {
+        const char* text;
+        int32_t id;
+    } cases[] = {{"0x10", 16}, {"$FF", 255}, {"abc", 0}, {"", 0}, {"-5", -5}, {"99999999", 99999999}, {"12 ", 0}};
+    for (const auto& c : cases) {
+        WriteText(path_, std::string("[Player ID]\r\nPlayer ID=") + c.text + "\r\n");
+        EXPECT_EQ(LoadSettings().PlayerId, c.id) << '"' << c.text << '"';
+    }
+}
+
+TEST_F(SettingsFile, SavingKeepsOtherSectionsAndKeys) {
+    WriteText(path_, "[Player ID]\r\nPlayer ID=5\r\nNote=kept\r\n[Other]\r\nKey=value\r\n");
+    SaveSettings(Sample());
+    EXPECT_EQ(LoadSettings(), Sample());
+    char value[64];
+    GetPrivateProfileStringA("Other", "Key", "", value, sizeof value, path_.c_str());
+    EXPECT_STREQ(value, "value");
+    GetPrivateProfileStringA("Player ID", "Note", "", value, sizeof value, path_.c_str());
+    EXPECT_STREQ(value, "kept");
+}
+
+TEST_F(SettingsFile, LongValuesComeBackCutTo2047Characters) {
+    LauncherSettings s;
+    s.DomainName = std::string(3000, 'd');
+    SaveSettings(s);
+    EXPECT_EQ(LoadSettings().DomainName, std::string(2047, 'd'));
+}
+
+TEST_F(SettingsFile, RefusedWriteRaisesUnableToWrite) {
+    ASSERT_TRUE(CreateDirectoryA(path_.c_str(), nullptr));  // a folder in the file's place refuses every write
+    try {
+        SaveSettings(Sample());
+        FAIL() << "a refused write must raise";
+    } catch (const EIniFileException& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path_);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "TestFiles.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/Win32Handle.h"
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path) {
+    throw std::runtime_error(what + " failed for " + path + ", error " + std::to_string(GetLastError()));
+}
+
+std::string ModuleDir() {
+    char path[MAX_PATH * 4];
+    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string module(path, length);
+    return module.substr(0, module.find_last_of('\\'));
+}
+
+}  // namespace
+
+TempDir::TempDir(const std::string& parent) {
+    std::string base = parent;
+    if (base.empty()) {
+        char temp[MAX_PATH];
+        GetTempPathA(sizeof temp, temp);
+        base = temp;
+    }
+    if (base.back() != '\\') base += '\\';
+    static unsigned counter = 0;
+    for (;;) {
+        path_ = base + "qmtest-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
+        if (CreateDirectoryA(path_.c_str(), nullptr)) return;
+        if (GetLastError() != ERROR_ALREADY_EXISTS) Fail("CreateDirectory", path_);
+    }
+}
+
+TempDir::~TempDir() { RemoveTree(path_); }
+
+void RemoveTree(const std::string& path) {
+    WIN32_FIND_DATAA entry;
+    FindHandle find(FindFirstFileA((path + "\\*").c_str(), &entry));
+    if (find.valid()) {
+        do {
+            std::string name = entry.cFileName;
+            if (name == "." || name == "..") continue;
+            std::string child = path + "\\" + name;
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveTree(child);
+            } else {
+                SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileA(child.c_str());
+            }
+        } while (FindNextFileA(find.get(), &entry));
+    }
+    RemoveDirectoryA(path.c_str());
+}
+
+std::string BinDir() { return ModuleDir(); }
+std::string DemoClientPath() { return BinDir() + "\\client.exe"; }
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    Win32Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                 0, nullptr));
+    if (!file.valid()) Fail("open for reading", path);
+    LARGE_INTEGER size{};
+    GetFileSizeEx(file.get(), &size);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size.QuadPart));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1 << 24));
+        DWORD read = 0;
+        if (!ReadFile(file.get(), bytes.data() + done, chunk, &read, nullptr) || read == 0) break;
+        done += read;
+    }
+    if (done != bytes.size()) Fail("read", path);
+    return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    Win32Handle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    if (!file.valid()) Fail("create", path);
+    DWORD written = 0;
+    BOOL ok = bytes.empty() || WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    if (!ok || written != bytes.size()) Fail("write", path);
+}
+
+std::string ReadText(const std::string& path) {
+    std::vector<uint8_t> bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+uint64_t FileSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) Fail("GetFileAttributesEx", path);
+    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+void SetReadOnly(const std::string& path, bool readOnly) {
+    if (!SetFileAttributesA(path.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL))
+        Fail("SetFileAttributes", path);
+}
+
+void ExtendFile(const std::string& path, uint64_t size) {
+    Win32Handle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file.valid()) Fail("open for extending", path);
+    LARGE_INTEGER end;
+    end.QuadPart = static_cast<LONGLONG>(size);
+    BOOL ok = SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) && SetEndOfFile(file.get());
+    if (!ok) Fail("extend", path);
+}
+
+std::vector<uint8_t> WithAddress(std::vector<uint8_t> bytes, const AddressBytes& address) {
+    for (const ClientPatchSite& site : ClientPatchSites) bytes[site.Offset] = address[site.AddressPart - 1];
+    return bytes;
+}
+
+void CopyDemoClient(const std::string& path) {
+    if (!CopyFileA(DemoClientPath().c_str(), path.c_str(), FALSE)) Fail("copy the demo client to", path);
+}
+
+bool ReadOnlyIsEnforced() {
+    TempDir dir;
+    const std::string probe = dir / "probe";
+    WriteText(probe, "x");
+    SetReadOnly(probe, true);
+    Win32Handle file(CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    return !file.valid();
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ClientPatchSites.h"
+
+// Real files for the Wine tests: a fresh folder per test, whole-file reads and writes, and the
+// programs the build puts beside the test exe.
+
+// A new empty folder under the temp folder (or under `parent`), removed with all it holds.
+class TempDir {
+public:
+    explicit TempDir(const std::string& parent = "");
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
+
+private:
+    std::string path_;
+};
+
+// The folder of the running test exe, where the build also puts the launcher and client.exe.
+std::string BinDir();
+std::string DemoClientPath();
+
+std::vector<uint8_t> ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+std::string ReadText(const std::string& path);
+void WriteText(const std::string& path, const std::string& text);
+bool Exists(const std::string& path);
+uint64_t FileSize(const std::string& path);
+void SetReadOnly(const std::string& path, bool readOnly);
+void RemoveTree(const std::string& path);
+
+// Extends a file with zeros to `size` bytes without writing them (a sparse tail).
+void ExtendFile(const std::string& path, uint64_t size);
+
+// The client bytes a patch of `address` should leave: the twelve sites changed, nothing else.
+std::vector<uint8_t> WithAddress(std::vector<uint8_t> bytes, const AddressBytes& address);
+
+// Copies the demo client to `path`.
+void CopyDemoClient(const std::string& path);
+
+// As root, Wine ignores the read-only attribute; the read-only cases need an unprivileged user.
+bool ReadOnlyIsEnforced();

@@ -1,0 +1,68 @@
+#include "TestProcess.h"
+
+#include <stdexcept>
+
+#include "TestFiles.h"
+
+namespace {
+
+std::string UniqueName(const char* what) {
+    static unsigned counter = 0;
+    return std::string("quillmarsh-test-") + what + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(++counter);
+}
+
+}  // namespace
+
+RunningProcess::RunningProcess(const std::string& exe, const std::string& arguments) {
+    std::string commandLine = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        throw std::runtime_error("cannot start " + exe + ", error " + std::to_string(GetLastError()));
+    Win32Handle thread(info.hThread);
+    process_ = Win32Handle(info.hProcess);
+    WaitForInputIdle(process_.get(), 20000);
+}
+
+void RunningProcess::Stop() {
+    if (!process_.valid()) return;
+    if (WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) TerminateProcess(process_.get(), 1);
+    WaitForSingleObject(process_.get(), 20000);
+    process_.reset();
+}
+
+FileHolder::FileHolder(const std::string& path) {
+    const std::string readyName = UniqueName("ready"), releaseName = UniqueName("release");
+    ready_ = Win32Handle(CreateEventA(nullptr, TRUE, FALSE, readyName.c_str()));
+    release_ = Win32Handle(CreateEventA(nullptr, TRUE, FALSE, releaseName.c_str()));
+    holder_.emplace(BinDir() + "\\file_holder.exe", "\"" + path + "\" " + readyName + " " + releaseName);
+    if (WaitForSingleObject(ready_.get(), 20000) != WAIT_OBJECT_0)
+        throw std::runtime_error("file_holder did not open " + path);
+}
+
+FileHolder::~FileHolder() {
+    SetEvent(release_.get());
+    holder_.reset();
+}
+
+std::optional<std::string> WaitForRecord(const std::string& recordPath, unsigned timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    for (;;) {
+        // The client writes the record in one go and closes it; a read while it writes may see part of it.
+        if (Exists(recordPath)) {
+            std::string record = ReadText(recordPath);
+            if (record.find("\nplayer=") != std::string::npos && record.back() == '\n') return record;
+        }
+        if (GetTickCount64() >= deadline) return std::nullopt;
+        Sleep(20);
+    }
+}
+
+std::string RecordValue(const std::string& record, const std::string& key) {
+    size_t start = record.find(key + "=");
+    if (start == std::string::npos) return "(no " + key + ")";
+    start += key.size() + 1;
+    return record.substr(start, record.find('\n', start) - start);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "core/Win32Handle.h"
+
+// Real processes for the Wine tests.
+
+// A program started for the length of a test and ended with it. It is ready once it waits for
+// input (the demo client, for one, in its message box), so its image is mapped.
+class RunningProcess {
+public:
+    explicit RunningProcess(const std::string& exe, const std::string& arguments = "");
+    ~RunningProcess() { Stop(); }
+    void Stop();
+
+private:
+    Win32Handle process_;
+};
+
+// Another process that holds a file open with read sharing only, until it is destroyed.
+class FileHolder {
+public:
+    explicit FileHolder(const std::string& path);
+    ~FileHolder();
+
+private:
+    Win32Handle ready_;
+    Win32Handle release_;
+    std::optional<RunningProcess> holder_;
+};
+
+// The demo client writes what it found to the file named by this variable, when set.
+inline constexpr const char* kRecordVariable = "QUILLMARSH_DEMO_RECORD";
+
+// Waits until the demo client has written its record, up to `timeoutMs`; nothing if it never does.
+std::optional<std::string> WaitForRecord(const std::string& recordPath, unsigned timeoutMs);
+
+// The value of `key=` in a demo client record.
+std::string RecordValue(const std::string& record, const std::string& key);
