@@ -1,0 +1,102 @@
+#include "Controls.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <system_error>
+
+#include "DeviceContext.h"
+
+namespace {
+
+std::string ResourceString(int id) {
+    char buffer[256];
+    int length = LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), buffer, sizeof buffer);
+    return std::string(buffer, static_cast<size_t>(length));
+}
+
+std::string Caption(const ControlSpec& spec) {
+    return spec.textResource ? ResourceString(spec.textResource) : spec.text;
+}
+
+int TextWidth(HWND control) {
+    WindowDc dc(control);
+    SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    std::string text = ControlText(control);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent.cx;
+}
+
+// A label is never narrower than its text: where the font is wider than the design's, it grows.
+void PlaceLabel(HWND label, LayoutRect rect) {
+    rect.width = std::max(rect.width, TextWidth(label));
+    PlaceWindow(label, rect);
+}
+
+HWND CreateLabel(HWND parent, int id, const std::string& text) {
+    // One line, as every label of the window is.
+    return CreateChild(parent, id, "Static", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX);
+}
+
+}  // namespace
+
+HWND CreateChild(HWND parent, int id, const char* className, const std::string& text, DWORD style, DWORD exStyle) {
+    HWND child = CreateWindowExA(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+    if (!child) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), className);
+    return child;
+}
+
+void CreateControl(HWND parent, const ControlSpec& spec) {
+    switch (spec.kind) {
+        case ControlKind::Image:
+            // Stretched to the control, so the picture grows with the monitor's DPI.
+            CreateChild(parent, spec.id, "Static", "", SS_BITMAP | SS_REALSIZECONTROL);
+            return;
+        case ControlKind::Edit: {
+            if (spec.labelId) CreateLabel(parent, spec.labelId, Caption(spec));
+            DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (spec.readOnly ? ES_READONLY : 0);
+            HWND edit = CreateChild(parent, spec.id, "Edit", "", style, WS_EX_CLIENTEDGE);
+            if (spec.maxLength) SendMessageA(edit, EM_LIMITTEXT, static_cast<WPARAM>(spec.maxLength), 0);
+            return;
+        }
+        case ControlKind::Button:
+            CreateChild(parent, spec.id, "Button", Caption(spec), WS_TABSTOP | BS_PUSHBUTTON);
+            return;
+        case ControlKind::Label:
+            CreateLabel(parent, spec.id, Caption(spec));
+            return;
+        case ControlKind::SpinEdit:
+            break;
+    }
+    throw std::logic_error("The spin field makes its own controls");
+}
+
+void PlaceWindow(HWND window, const LayoutRect& rect) {
+    SetWindowPos(window, nullptr, rect.left, rect.top, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PlaceControl(HWND parent, const ControlSpec& spec, int dpi) {
+    HWND control = GetDlgItem(parent, spec.id);
+    if (spec.kind == ControlKind::Label) {
+        PlaceLabel(control, ScaleToDpi(spec.rect, dpi));
+    } else {
+        PlaceWindow(control, ScaleToDpi(spec.rect, dpi));
+    }
+    if (spec.kind == ControlKind::Edit) SetEditMargins(control, 0);
+    if (spec.labelId) PlaceLabel(GetDlgItem(parent, spec.labelId), ScaleToDpi(LabelAbove(spec.rect, spec.labelWidth), dpi));
+}
+
+void SetEditMargins(HWND edit, int rightMargin) {
+    // A TrueType font gives an edit wide margins, and the three-character fields would no
+    // longer show three digits.
+    SendMessageA(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1 + rightMargin));
+}
+
+std::string ControlText(HWND window) {
+    std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void SetControlText(HWND window, const std::string& text) { SetWindowTextA(window, text.c_str()); }

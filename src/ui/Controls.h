@@ -1,0 +1,24 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "Form1Layout.h"
+
+// Plain child controls made from their design entry, and their texts.
+
+HWND CreateChild(HWND parent, int id, const char* className, const std::string& text, DWORD style,
+                 DWORD exStyle = 0);
+
+// An image, edit (with its label when it has one), button or label; not the spin field.
+void CreateControl(HWND parent, const ControlSpec& spec);
+
+// Moves a control, and a labelled edit's label, to its place at `dpi`.
+void PlaceControl(HWND parent, const ControlSpec& spec, int dpi);
+void PlaceWindow(HWND window, const LayoutRect& rect);
+
+// Narrow text margins, plus room at the right; to be set again after each change of font.
+void SetEditMargins(HWND edit, int rightMargin);
+
+std::string ControlText(HWND window);
+void SetControlText(HWND window, const std::string& text);

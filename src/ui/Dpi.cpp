@@ -1,0 +1,23 @@
+#include "Dpi.h"
+
+#include "DeviceContext.h"
+#include "SystemProc.h"
+
+int WindowDpi(HWND window) {
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    if (auto getDpiForWindow = SystemProc<GetDpiForWindowFn>("user32.dll", "GetDpiForWindow")) {
+        return static_cast<int>(getDpiForWindow(window));
+    }
+    return GetDeviceCaps(WindowDc(nullptr).get(), LOGPIXELSY);
+}
+
+SIZE WindowSizeForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, int dpi) {
+    RECT rect{0, 0, clientWidth, clientHeight};
+    using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    if (auto adjustForDpi = SystemProc<AdjustForDpiFn>("user32.dll", "AdjustWindowRectExForDpi")) {
+        adjustForDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(dpi));
+    } else {
+        AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+    }
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}

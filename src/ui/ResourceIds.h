@@ -1,0 +1,7 @@
+#pragma once
+
+// Resource IDs shared by the resource script and the code.
+#define IDI_APPLICATION_ICON 1
+#define IDB_IMAGE1 101
+#define IDS_AUTHOR_NOTICE 201
+#define IDS_TRADEMARK_NOTICE 202

@@ -1,0 +1,90 @@
+#include "SpinEdit.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "Controls.h"
+#include "MessageBoxes.h"
+
+namespace {
+constexpr int kUpDownWidth = 15;  // at 96 DPI
+constexpr UINT_PTR kSubclassId = 1;
+}  // namespace
+
+void TSpinEdit::Create(HWND parent, int editId, int upDownId) {
+    wchar_t separator[4]{};
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) > 1) decimalSeparator_ = separator[0];
+
+    // The up-down comes first, so that it lies above the edit it overlaps; as it takes no focus,
+    // the tab order is unchanged.
+    upDown_ = CreateChild(parent, upDownId, UPDOWN_CLASSA, "", 0);
+    // The up-down is no buddy: the field's own rules read and write the text. Its position stays
+    // mid-range, so that both buttons always notify; each press steps by exactly 1.
+    SendMessageA(upDown_, UDM_SETRANGE32, 0, 2);
+    SendMessageA(upDown_, UDM_SETPOS32, 0, 1);
+    UDACCEL step{0, 1};
+    SendMessageA(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
+
+    edit_ = CreateChild(parent, editId, "Edit", "", WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    SetWindowSubclass(edit_, EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetValue(range_.min);
+}
+
+void TSpinEdit::Place(const LayoutRect& rect, int dpi) {
+    LayoutRect edit = ScaleToDpi(rect, dpi);
+    PlaceWindow(edit_, edit);
+    // Inside the edit's sunken border, and the text stops short of it.
+    int border = GetSystemMetrics(SM_CXEDGE);
+    int width = ScaleToDpi(kUpDownWidth, dpi);
+    PlaceWindow(upDown_, {edit.left + edit.width - border - width, edit.top + border, width, edit.height - 2 * border});
+    SetEditMargins(edit_, width);
+}
+
+int32_t TSpinEdit::Value() const { return ReadSpinValue(ControlText(edit_), range_); }
+
+void TSpinEdit::SetValue(int64_t value) { SetControlText(edit_, std::to_string(ClampSpinValue(value, range_))); }
+
+void TSpinEdit::OnExit() {
+    if (auto clamped = SpinValueOnExit(ControlText(edit_), range_)) SetValue(*clamped);
+}
+
+void TSpinEdit::OnUpDown(int delta) { SetValue(SteppedSpinValue(ControlText(edit_), delta, range_)); }
+
+LRESULT CALLBACK TSpinEdit::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    LRESULT result = 0;
+    ReportingErrors(GetParent(edit), [&] {
+        result = reinterpret_cast<TSpinEdit*>(self)->OnEditMessage(message, wParam, lParam);
+    });
+    return result;
+}
+
+LRESULT TSpinEdit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_GETDLGCODE: {
+            // Enter reaches the field, to be refused there, instead of the dialog navigation.
+            LRESULT code = DefSubclassProc(edit_, message, wParam, lParam);
+            auto* keyMessage = reinterpret_cast<const MSG*>(lParam);
+            if (keyMessage && keyMessage->message == WM_KEYDOWN && keyMessage->wParam == VK_RETURN) {
+                code |= DLGC_WANTMESSAGE;
+            }
+            return code;
+        }
+        case WM_CHAR:
+            if (!IsAcceptedSpinChar(static_cast<char32_t>(wParam), decimalSeparator_)) {
+                MessageBeep(0);
+                return 0;
+            }
+            break;
+        case WM_KEYDOWN:
+            if (wParam == VK_UP || wParam == VK_DOWN) {
+                OnUpDown(wParam == VK_UP ? 1 : -1);
+                return 0;
+            }
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(edit_, EditProc, kSubclassId);
+            break;
+    }
+    return DefSubclassProc(edit_, message, wParam, lParam);
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "Form1Layout.h"
+#include "SpinRules.h"
+
+// A spin field: an edit whose text is the value, with an up-down control over its right end.
+// Its rules are in SpinRules.h; this class wires them to the keys, the buttons and leaving.
+class TSpinEdit {
+public:
+    explicit TSpinEdit(SpinRange range) : range_(range) {}
+
+    void Create(HWND parent, int editId, int upDownId);
+    void Place(const LayoutRect& rect, int dpi);
+
+    int32_t Value() const;
+    void SetValue(int64_t value);
+
+    // The parent passes these on: the edit lost the focus, a spin button was pressed.
+    void OnExit();
+    void OnUpDown(int delta);
+
+private:
+    static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    SpinRange range_;
+    wchar_t decimalSeparator_ = L'.';
+    HWND edit_ = nullptr;
+    HWND upDown_ = nullptr;
+};

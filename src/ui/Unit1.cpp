@@ -1,0 +1,246 @@
+#include "Unit1.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+#include <system_error>
+
+#include "AppTitle.h"
+#include "Controls.h"
+#include "Dpi.h"
+#include "Form1Layout.h"
+#include "MessageBoxes.h"
+#include "ResourceIds.h"
+#include "core/ClientPath.h"
+#include "core/LaunchClient.h"
+#include "core/Messages.h"
+#include "core/PlayerFile.h"
+#include "core/SettingsFile.h"
+#include "lookup/ExtractPart.h"
+
+namespace {
+
+constexpr char kClassName[] = "TForm1";
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kExStyle = 0;
+
+// The address fields, part 1 first.
+constexpr int kAddressFields[] = {IDC_LABELEDEDIT2, IDC_EDIT1, IDC_EDIT2, IDC_EDIT3};
+
+void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    // Shared icons and cursors belong to the system: nothing to release.
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_APPLICATION_ICON));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_APPLICATION_ICON), IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                                        LR_SHARED));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kClassName;
+    if (!RegisterClassExA(&windowClass)) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "RegisterClassEx");
+}
+
+}  // namespace
+
+TForm1::TForm1(HINSTANCE instance) {
+    RegisterFormClass(instance, WndProc);
+    // The size follows in OnCreate, once the window knows its monitor's DPI.
+    CreateWindowExA(kExStyle, kClassName, kApplicationTitle, kStyle, kForm1Bounds.left, kForm1Bounds.top, 0, 0,
+                    nullptr, nullptr, instance, this);
+    if (!hwnd_) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowEx");
+}
+
+TForm1::~TForm1() {
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+void TForm1::Show(int showCommand) {
+    ShowWindow(hwnd_, showCommand);
+    UpdateWindow(hwnd_);
+}
+
+LRESULT CALLBACK TForm1::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        form->hwnd_ = hwnd;
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (!form) return DefWindowProcA(hwnd, message, wParam, lParam);
+
+    LRESULT result = 0;
+    ReportingErrors(hwnd, [&] { result = form->Dispatch(message, wParam, lParam); });
+    return result;
+}
+
+LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            OnCreate();
+            return 0;
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        case WM_NOTIFY:
+            return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        case WM_CTLCOLORSTATIC:
+            return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        case WM_ACTIVATE:
+            OnActivate(LOWORD(wParam) != WA_INACTIVE);
+            break;
+        case WM_SETFOCUS:
+            OnSetFocus();
+            return 0;
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+            hwnd_ = nullptr;
+            return 0;
+    }
+    return DefWindowProcA(hwnd_, message, wParam, lParam);
+}
+
+void TForm1::OnCreate() {
+    picture_ = UniqueHandle<HBITMAP, DeleteObject>(static_cast<HBITMAP>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_IMAGE1), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+    for (const ControlSpec& spec : kForm1Controls) {
+        if (spec.kind == ControlKind::SpinEdit) {
+            SpinEdit1.Create(hwnd_, IDC_SPINEDIT1, IDC_SPINEDIT1_UPDOWN);
+        } else {
+            CreateControl(hwnd_, spec);
+        }
+    }
+    SendMessageA(Control(IDC_IMAGE1), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));
+    int dpi = WindowDpi(hwnd_);
+    LayOut(dpi);
+    SIZE size = WindowSizeForClient(ScaleToDpi(kForm1Bounds.width, dpi), ScaleToDpi(kForm1Bounds.height, dpi), kStyle,
+                                    kExStyle, dpi);
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    WSocket1.OnDnsLookupDone = [this](TWSocket*, uint16_t error) {
+        ReportingErrors(hwnd_, [&] { WSocket1DnsLookupDone(error); });
+    };
+
+    // An error in the start-up fill skips the rest of it; the window opens all the same.
+    ReportingErrors(hwnd_, [this] { FormCreate(); });
+}
+
+// The font and the place of every control at `dpi`.
+void TForm1::LayOut(int dpi) {
+    font_ = UniqueHandle<HFONT, DeleteObject>(CreateFontA(-ScaleToDpi(kForm1FontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE,
+                                                          FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                                          kForm1FontName));
+    for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+    }
+    for (const ControlSpec& spec : kForm1Controls) {
+        if (spec.kind == ControlKind::SpinEdit) {
+            SpinEdit1.Place(spec.rect, dpi);
+        } else {
+            PlaceControl(hwnd_, spec, dpi);
+        }
+    }
+}
+
+void TForm1::OnDpiChanged(int dpi, const RECT& suggested) {
+    LayOut(dpi);
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm1::OnCommand(int id, int code) {
+    if (code == BN_CLICKED) {
+        switch (id) {
+            case IDC_BUTTON1: Button1Click(); return;
+            case IDC_BUTTON2: Button2Click(); return;
+            case IDC_BUTTON3: Button3Click(); return;
+        }
+    }
+    if (id == IDC_SPINEDIT1 && code == EN_KILLFOCUS) SpinEdit1.OnExit();
+}
+
+LRESULT TForm1::OnNotify(const NMHDR& header) {
+    if (header.idFrom == IDC_SPINEDIT1_UPDOWN && header.code == UDN_DELTAPOS) {
+        SpinEdit1.OnUpDown(reinterpret_cast<const NMUPDOWN&>(header).iDelta);
+        return TRUE;  // the up-down keeps its own position
+    }
+    return 0;
+}
+
+LRESULT TForm1::OnCtlColorStatic(HDC dc, HWND control) {
+    // Read-only edits keep the white of an edit; labels and the picture take the button face.
+    char className[16]{};
+    GetClassNameA(control, className, sizeof className);
+    int color = lstrcmpiA(className, "Edit") == 0 ? COLOR_WINDOW : COLOR_BTNFACE;
+    SetBkColor(dc, GetSysColor(color));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(color));
+}
+
+void TForm1::OnActivate(bool active) {
+    HWND focus = GetFocus();
+    if (!active && IsChild(hwnd_, focus)) focus_ = focus;
+}
+
+void TForm1::OnSetFocus() {
+    SetFocus(focus_ && IsChild(hwnd_, focus_) ? focus_ : GetNextDlgTabItem(hwnd_, nullptr, FALSE));
+}
+
+HWND TForm1::Control(int id) const { return GetDlgItem(hwnd_, id); }
+
+void TForm1::FormCreate() {
+    LauncherSettings settings = LoadSettings();
+    SetControlText(Control(IDC_LABELEDEDIT1), settings.ClientPath);
+    SetControlText(Control(IDC_LABELEDEDIT2), settings.AddressPart1);
+    SetControlText(Control(IDC_EDIT1), settings.AddressPart2);
+    SetControlText(Control(IDC_EDIT2), settings.AddressPart3);
+    SetControlText(Control(IDC_EDIT3), settings.AddressPart4);
+    SetControlText(Control(IDC_LABELEDEDIT3), settings.DomainName);
+    SpinEdit1.SetValue(settings.PlayerId);
+
+    SetControlText(Control(IDC_LABELEDEDIT4), ReadPlayerFile(ControlText(Control(IDC_LABELEDEDIT1))));
+}
+
+void TForm1::Button1Click() {
+    if (!OpenDialog1.Execute(hwnd_)) return;
+    if (IsClientPath(OpenDialog1.FileName)) {
+        SetControlText(Control(IDC_LABELEDEDIT1), OpenDialog1.FileName);
+    } else {
+        ShowMessage(hwnd_, Messages::kInvalidClientPath);
+    }
+}
+
+void TForm1::Button2Click() {
+    if (auto message = LaunchClient(SettingsFromControls())) {
+        ShowMessage(hwnd_, *message);
+    } else {
+        DestroyWindow(hwnd_);  // the client has started: closing the window ends the launcher
+    }
+}
+
+void TForm1::Button3Click() { WSocket1.DnsLookup(ControlText(Control(IDC_LABELEDEDIT3))); }
+
+void TForm1::WSocket1DnsLookupDone(uint16_t error) {
+    auto fields = AddressFieldsFromLookup(WSocket1.DnsResult(), error);
+    for (size_t part = 0; part < fields.size(); ++part) SetControlText(Control(kAddressFields[part]), fields[part]);
+}
+
+LauncherSettings TForm1::SettingsFromControls() const {
+    return {
+        .ClientPath = ControlText(Control(IDC_LABELEDEDIT1)),
+        .AddressPart1 = ControlText(Control(IDC_LABELEDEDIT2)),
+        .AddressPart2 = ControlText(Control(IDC_EDIT1)),
+        .AddressPart3 = ControlText(Control(IDC_EDIT2)),
+        .AddressPart4 = ControlText(Control(IDC_EDIT3)),
+        .DomainName = ControlText(Control(IDC_LABELEDEDIT3)),
+        .PlayerId = SpinEdit1.Value(),
+    };
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+#include "OpenDialog.h"
+#include "SpinEdit.h"
+#include "core/LauncherSettings.h"
+#include "core/Win32Handle.h"
+#include "lookup/WSocket.h"
+
+// The launcher's one window. It owns its controls, the Browse dialog and the lookup component;
+// the window procedure only dispatches, and each command is one handler.
+class TForm1 {
+public:
+    // Creates the window, hidden, with its controls filled by FormCreate.
+    explicit TForm1(HINSTANCE instance);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND Handle() const { return hwnd_; }
+    void Show(int showCommand);
+
+private:
+    static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void OnCreate();
+    void OnCommand(int id, int code);
+    LRESULT OnNotify(const NMHDR& header);
+    LRESULT OnCtlColorStatic(HDC dc, HWND control);
+    void OnActivate(bool active);
+    void OnSetFocus();
+    void OnDpiChanged(int dpi, const RECT& suggested);
+
+    void LayOut(int dpi);
+    HWND Control(int id) const;
+
+    // The handlers of the design.
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void WSocket1DnsLookupDone(uint16_t error);
+
+    LauncherSettings SettingsFromControls() const;
+
+    HWND hwnd_ = nullptr;
+    HWND focus_ = nullptr;  // the control to give the focus back to when the window is activated
+    UniqueHandle<HFONT, DeleteObject> font_;
+    UniqueHandle<HBITMAP, DeleteObject> picture_;
+    TSpinEdit SpinEdit1{kPlayerIdRange};
+    TOpenDialog OpenDialog1;
+    TWSocket WSocket1;
+};

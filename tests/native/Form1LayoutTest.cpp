@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui/Form1Layout.h"
+
+namespace {
+
+TEST(Form1Layout, ScalesLengthsToTheNearestPixel) {
+    const struct {
+        int length;
+        int dpi;
+        int scaled;
+    } cases[] = {
+        {534, 96, 534}, {13, 120, 16},  // 16.25
+        {21, 120, 26},                  // 26.25
+        {3, 144, 5},                    // 4.5 rounds up
+        {11, 144, 17},                  // 16.5 rounds up
+        {25, 192, 50}, {0, 144, 0},
+        {-3, 144, -5},  // labels above the top edge scale symmetrically
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScaleToDpi(c.length, c.dpi), c.scaled) << c.length << " at " << c.dpi << " DPI";
+    }
+}
+
+TEST(Form1Layout, PutsALabelThreePixelsAboveItsEdit) {
+    EXPECT_EQ(LabelAbove({120, 32, 305, 21}, 82), (LayoutRect{120, 16, 82, 13}));
+    EXPECT_EQ(LabelAbove({400, 128, 113, 21}, 90), (LayoutRect{400, 112, 90, 13}));
+}
+
+TEST(Form1Layout, CreatesTheFocusableControlsInTabOrder) {
+    std::vector<int> focusable;
+    for (const ControlSpec& spec : kForm1Controls) {
+        if (spec.kind != ControlKind::Image && spec.kind != ControlKind::Label) focusable.push_back(spec.id);
+    }
+    const std::vector<int> tabOrder{IDC_LABELEDEDIT1, IDC_BUTTON1, IDC_LABELEDEDIT2, IDC_EDIT1,
+                                    IDC_EDIT2,        IDC_EDIT3,   IDC_BUTTON2,      IDC_LABELEDEDIT3,
+                                    IDC_BUTTON3,      IDC_SPINEDIT1, IDC_LABELEDEDIT4};
+    EXPECT_EQ(focusable, tabOrder);
+}
+
+TEST(Form1Layout, KeepsEveryControlInsideTheClientArea) {
+    for (const ControlSpec& spec : kForm1Controls) {
+        LayoutRect r = spec.labelId ? LabelAbove(spec.rect, spec.labelWidth) : spec.rect;
+        EXPECT_GE(r.left, 0) << "control " << spec.id;
+        EXPECT_GE(r.top, 0) << "control " << spec.id;
+        EXPECT_LE(spec.rect.left + spec.rect.width, kForm1Bounds.width) << "control " << spec.id;
+        EXPECT_LE(spec.rect.top + spec.rect.height, kForm1Bounds.height) << "control " << spec.id;
+    }
+}
+
+}  // namespace
