@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
-#include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "AppTitle.h"
 #include "Controls.h"
@@ -134,13 +134,14 @@ void TForm1::OnCreate() {
 
 // The font and the place of every control at `dpi`.
 void TForm1::LayOut(int dpi) {
-    font_ = UniqueHandle<HFONT, DeleteObject>(CreateFontA(-ScaleToDpi(kForm1FontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE,
-                                                          FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                                                          kForm1FontName));
+    UniqueHandle<HFONT, DeleteObject> font(CreateFontA(-ScaleToDpi(kForm1FontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE,
+                                                       FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                                       kForm1FontName));
     for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+        SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }
+    font_ = std::move(font);  // the old font goes only now that no control uses it
     for (const ControlSpec& spec : kForm1Controls) {
         if (spec.kind == ControlKind::SpinEdit) {
             SpinEdit1.Place(spec.rect, dpi);
