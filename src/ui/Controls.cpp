@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <system_error>
 
 #include "DeviceContext.h"
+#include "LastError.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ HWND CreateLabel(HWND parent, int id, const std::string& text) {
 HWND CreateChild(HWND parent, int id, const char* className, const std::string& text, DWORD style, DWORD exStyle) {
     HWND child = CreateWindowExA(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-    if (!child) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), className);
+    if (!child) ThrowLastError(className);
     return child;
 }
 

@@ -2,7 +2,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-
 #include "MessageBoxes.h"
 #include "Unit1.h"
 

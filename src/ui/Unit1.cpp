@@ -2,12 +2,12 @@
 
 #include <commctrl.h>
 
-#include <system_error>
 #include <utility>
 
 #include "AppTitle.h"
 #include "Controls.h"
 #include "Dpi.h"
+#include "LastError.h"
 #include "Form1Layout.h"
 #include "MessageBoxes.h"
 #include "ResourceIds.h"
@@ -40,7 +40,7 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kClassName;
-    if (!RegisterClassExA(&windowClass)) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "RegisterClassEx");
+    if (!RegisterClassExA(&windowClass)) ThrowLastError("RegisterClassEx");
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ TForm1::TForm1(HINSTANCE instance) {
     // The size follows in OnCreate, once the window knows its monitor's DPI.
     CreateWindowExA(kExStyle, kClassName, kApplicationTitle, kStyle, kForm1Bounds.left, kForm1Bounds.top, 0, 0,
                     nullptr, nullptr, instance, this);
-    if (!hwnd_) throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowEx");
+    if (!hwnd_) ThrowLastError("CreateWindowEx");
 }
 
 TForm1::~TForm1() {
