@@ -13,7 +13,5 @@ bool IsClientPath(std::string_view path) {
 }
 
 std::string PlayerFilePath(std::string_view clientPath) {
-    size_t separator = clientPath.find_last_of("\\:");
-    std::string_view directory = separator == std::string_view::npos ? std::string_view() : clientPath.substr(0, separator + 1);
-    return std::string(directory) + "\\player.dat";
+    return std::string(DirectoryPart(clientPath)) + std::string(kPlayerFileName);
 }

@@ -6,7 +6,15 @@
 // Nothing else is examined: neither the directory nor whether the file exists.
 bool IsClientPath(std::string_view path);
 
-// player.dat beside the client: the client path's directory part (up to its last '\' or ':')
-// followed by "\player.dat". A directory part ending in '\' gives a doubled separator, which
-// Windows resolves; an empty client path gives "\player.dat" on the current drive.
+// The directory part of a path: up to and including its last '\' or ':'; empty when it has neither.
+constexpr std::string_view DirectoryPart(std::string_view path) {
+    const size_t separator = path.find_last_of("\\:");
+    return separator == std::string_view::npos ? std::string_view() : path.substr(0, separator + 1);
+}
+
+// player.dat beside the client is the directory part followed by this. A directory part ending
+// in '\' gives a doubled separator, which Windows resolves; an empty client path gives
+// "\player.dat" on the current drive.
+inline constexpr std::string_view kPlayerFileName = "\\player.dat";
+
 std::string PlayerFilePath(std::string_view clientPath);

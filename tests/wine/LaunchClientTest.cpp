@@ -58,7 +58,7 @@ protected:
 TEST_F(LaunchClientTest, SavesPatchesWritesPlayerFileAndStartsTheClient) {
     CopyDemoClient(settings_.ClientPath);
     const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
-    settings_.AddressPart1 = " 10";  // saved as typed, patched as converted
+    settings_.AddressPart1 = "$0A";  // saved as typed, patched as converted
 
     EXPECT_EQ(Launch(), std::nullopt);
 

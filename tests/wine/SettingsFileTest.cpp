@@ -21,7 +21,7 @@ LauncherSettings Sample() {
     LauncherSettings s;
     s.ClientPath = "C:\\My Games\\Vorthane\\client.exe";
     s.AddressPart1 = "$7F";
-    s.AddressPart2 = " 0";
+    s.AddressPart2 = "0";
     s.AddressPart3 = "300";
     s.AddressPart4 = "abc";
     s.DomainName = "play.example.org";
@@ -54,7 +54,7 @@ TEST_F(SettingsFile, WritesFourSectionsWithReadableKeysInOrder) {
     const std::string text = ReadText(path_);
     const char* lines[] = {"[Path to client.exe]", "Path to client.exe=C:\\My Games\\Vorthane\\client.exe",
                            "[Server IP address]",  "Part 1=$7F",
-                           "Part 2= 0",            "Part 3=300",
+                           "Part 2=0",             "Part 3=300",
                            "Part 4=abc",           "[Server domain name]",
                            "Server domain name=play.example.org", "[Player ID]",
                            "Player ID=16581375"};
@@ -70,7 +70,7 @@ TEST_F(SettingsFile, PlayerIdFollowsTheIntegerRule) {
     struct {
         const char* text;
         int32_t id;
-    } cases[] = {{"0x10", 16}, {"$FF", 255}, {"abc", 0}, {"", 0}, {"-5", -5}, {"99999999", 99999999}, {"12 ", 0}};
+    } cases[] = {{"0x10", 16}, {"$FF", 255}, {"abc", 0}, {"", 0}, {"-5", -5}, {"99999999", 99999999}, {"1.5", 0}};
     for (const auto& c : cases) {
         WriteText(path_, std::string("[Player ID]\r\nPlayer ID=") + c.text + "\r\n");
         EXPECT_EQ(LoadSettings().PlayerId, c.id) << '"' << c.text << '"';

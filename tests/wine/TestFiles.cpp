@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 
 #include "core/Win32Handle.h"
@@ -133,4 +134,10 @@ bool ReadOnlyIsEnforced() {
     SetReadOnly(probe, true);
     Win32Handle file(CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     return !file.valid();
+}
+
+void PrintTo(const LauncherSettings& s, std::ostream* out) {
+    *out << "{ClientPath \"" << s.ClientPath << "\", address \"" << s.AddressPart1 << "\" \"" << s.AddressPart2
+         << "\" \"" << s.AddressPart3 << "\" \"" << s.AddressPart4 << "\", DomainName \"" << s.DomainName
+         << "\", PlayerId " << s.PlayerId << "}";
 }

@@ -2,10 +2,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "core/ClientPatchSites.h"
+#include "core/LauncherSettings.h"
 
 // Real files for the Wine tests: a fresh folder per test, whole-file reads and writes, and the
 // programs the build puts beside the test exe.
@@ -46,6 +48,9 @@ std::vector<uint8_t> WithAddress(std::vector<uint8_t> bytes, const AddressBytes&
 
 // Copies the demo client to `path`.
 void CopyDemoClient(const std::string& path);
+
+// Shows settings field by field when a comparison fails.
+void PrintTo(const LauncherSettings& settings, std::ostream* out);
 
 // As root, Wine ignores the read-only attribute; the read-only cases need an unprivileged user.
 bool ReadOnlyIsEnforced();

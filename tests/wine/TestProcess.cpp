@@ -23,6 +23,7 @@ RunningProcess::RunningProcess(const std::string& exe, const std::string& argume
         throw std::runtime_error("cannot start " + exe + ", error " + std::to_string(GetLastError()));
     Win32Handle thread(info.hThread);
     process_ = Win32Handle(info.hProcess);
+    id_ = info.dwProcessId;
     WaitForInputIdle(process_.get(), 20000);
 }
 
@@ -31,6 +32,10 @@ void RunningProcess::Stop() {
     if (WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) TerminateProcess(process_.get(), 1);
     WaitForSingleObject(process_.get(), 20000);
     process_.reset();
+}
+
+bool RunningProcess::WaitForExit(unsigned timeoutMs) const {
+    return !process_.valid() || WaitForSingleObject(process_.get(), timeoutMs) == WAIT_OBJECT_0;
 }
 
 FileHolder::FileHolder(const std::string& path) {

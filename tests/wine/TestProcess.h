@@ -14,8 +14,13 @@ public:
     ~RunningProcess() { Stop(); }
     void Stop();
 
+    DWORD id() const { return id_; }
+    // True once the program has ended by itself, within `timeoutMs`.
+    bool WaitForExit(unsigned timeoutMs) const;
+
 private:
     Win32Handle process_;
+    DWORD id_ = 0;
 };
 
 // Another process that holds a file open with read sharing only, until it is destroyed.

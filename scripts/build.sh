@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the launcher: the rules' native tests with the host compiler, then the x86_64 and i686
+# Windows exes with mingw-w64. Usage: scripts/build.sh [native] [x86_64] [i686] (default: all).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/paths.sh"
+
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(native x86_64 i686)
+for target in "${targets[@]}"; do
+  dir=$(build_dir "$target")
+  if [ "$target" = native ]; then
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  else
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$target.cmake" >/dev/null
+  fi
+  echo "== building $target in $dir"
+  cmake --build "$dir" -j"$(nproc)"
+done

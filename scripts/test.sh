@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every target and runs every test: the rules natively, then
+# the Wine tests against the x86_64 exe (64-bit Wine) and the i686 exe (32-bit Wine, its loader
+# emulated by QEMU), headless under Xvfb. As root, the Wine tests run as the unprivileged user
+# quillmarsh-test, so that read-only files behave as on Windows. Arguments go to the Wine tests'
+# ctest (-R PATTERN, say).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/paths.sh"
+
+bash "$root/scripts/install.sh"
+bash "$root/scripts/build.sh"
+
+echo "== native tests"
+ctest --test-dir "$(build_dir native)" --output-on-failure
+
+tester=quillmarsh-test
+binfmt=/proc/sys/fs/binfmt_misc
+fulldisk=$QUILLMARSH_BUILD/full-disk
+cleanup() {
+  [ -e "$binfmt/quillmarsh-i386" ] && echo -1 > "$binfmt/quillmarsh-i386"
+  mountpoint -q "$fulldisk" && umount "$fulldisk"
+  return 0
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+  trap cleanup EXIT
+  id "$tester" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$tester"
+  chown -R "$tester:" "$QUILLMARSH_BUILD"
+  # A small disk to fill, for the client on a full disk.
+  mkdir -p "$fulldisk"
+  mountpoint -q "$fulldisk" || mount -t tmpfs -o size=1m,mode=0700,uid="$(id -u "$tester")" tmpfs "$fulldisk"
+  # 32-bit Linux programs (Wine's 32-bit loader) run through QEMU.
+  [ -e "$binfmt/register" ] || mount -t binfmt_misc binfmt_misc "$binfmt"
+  [ -e "$binfmt/quillmarsh-i386" ] ||
+    echo ':quillmarsh-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386-static:F' > "$binfmt/register"
+  run_as_tester() { runuser -u "$tester" -- env HOME="$(getent passwd "$tester" | cut -d: -f6)" "$@"; }
+else
+  fulldisk=
+  run_as_tester() { "$@"; }
+fi
+
+run_as_tester env QUILLMARSH_BUILD="$QUILLMARSH_BUILD" FULL_DISK="$fulldisk" \
+  xvfb-run -a -s '-screen 0 1024x768x24' bash "$root/scripts/wine-tests.sh" "$@"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs the Wine tests of both Windows builds, each in its own Wine prefix with a persistent
+# wineserver (a program start then costs a tenth of a second instead of three). Called by
+# test.sh under Xvfb; fails when either build fails. Arguments go to ctest (-R PATTERN, say).
+set -uo pipefail
+export WINEDEBUG=-all
+status=0
+for arch in x86_64 i686; do
+  if [ "$arch" = x86_64 ]; then loader=/usr/lib/wine/wine64; export WINEARCH=win64; else loader=/usr/lib/wine/wine; export WINEARCH=win32; fi
+  export WINEPREFIX=$HOME/.wine-quillmarsh-$arch
+  [ -d "$WINEPREFIX" ] || { "$loader" wineboot -i >/dev/null 2>&1; wineserver -w; }
+  # Wine sees the small tmpfs as Z:\...; the full-disk test uses it when it is there.
+  if [ -n "${FULL_DISK:-}" ]; then export QUILLMARSH_FULL_DISK="Z:${FULL_DISK//\//\\}"; fi
+  wineserver -p
+  # The first program on a display starts Wine's desktop process, which inherits its output and
+  # lives on: started under ctest, it would hold ctest's pipe open. Start it here, detached.
+  "$loader" cmd /c ver </dev/null >/dev/null 2>&1
+  echo "== Wine tests, $arch build"
+  ctest --test-dir "$QUILLMARSH_BUILD/$arch" --output-on-failure "$@" || status=1
+  wineserver -k
+  wineserver -w
+done
+exit $status
