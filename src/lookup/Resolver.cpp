@@ -1,0 +1,42 @@
+#include "Resolver.h"
+
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+#include <cstring>
+#include <utility>
+
+#include "NumericHost.h"
+#include "core/Win32Handle.h"
+
+namespace {
+
+using AddressInfoList = UniqueHandle<addrinfo*, freeaddrinfo>;
+
+Resolver& ActiveResolver() {
+    static Resolver resolver = ResolveIPv4;
+    return resolver;
+}
+
+}  // namespace
+
+ResolveOutcome ResolveIPv4(const std::string& hostName) {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;  // one entry per address rather than one per socket type
+    addrinfo* found = nullptr;
+    if (int error = getaddrinfo(hostName.c_str(), nullptr, &hints, &found)) return {static_cast<uint16_t>(error), {}};
+    AddressInfoList list(found);
+    for (const addrinfo* entry = list.get(); entry; entry = entry->ai_next) {
+        if (entry->ai_family != AF_INET || entry->ai_addrlen < sizeof(sockaddr_in)) continue;
+        const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(entry->ai_addr);
+        AddressBytes address;
+        std::memcpy(address.data(), &ipv4->sin_addr, address.size());  // network order: part 1 first
+        return {0, DottedAddress(address)};
+    }
+    return {WSANO_DATA, {}};
+}
+
+const Resolver& CurrentResolver() { return ActiveResolver(); }
+
+Resolver ReplaceResolver(Resolver resolver) { return std::exchange(ActiveResolver(), std::move(resolver)); }

@@ -1,0 +1,99 @@
+#include "WSocket.h"
+
+#include "NumericHost.h"
+#include "PendingLookup.h"
+#include "core/Win32Handle.h"
+
+namespace {
+
+using WindowHandle = UniqueHandle<HWND, DestroyWindow>;
+
+constexpr UINT kLookupDone = WM_APP + 1;  // wParam: the generation of the lookup that ended
+constexpr const char* kWindowClass = "QuillmarshLookupWindow";
+
+}  // namespace
+
+// The socket's message-only window receives the completions on the thread that created it. Each
+// lookup gets a new generation; a completion is delivered only if it is still the current one.
+struct TWSocket::Impl {
+    explicit Impl(TWSocket& owner) : owner(owner) {
+        RegisterWindowClass();
+        window = WindowHandle(CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                              GetModuleHandleA(nullptr), nullptr));
+        if (!window.valid())
+            throw ESocketException("Cannot create the lookup window, error #" + std::to_string(GetLastError()));
+        SetWindowLongPtrA(window.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~Impl() { CancelPending(); }  // before the window goes, so nothing is posted to it afterwards
+
+    void CancelPending() {
+        ++generation;
+        if (pending) pending->Cancel();
+        pending.reset();
+    }
+
+    void Complete(uint16_t error, std::string address) {
+        dnsResult = error == 0 ? std::move(address) : std::string();
+        // A copy: the handler may destroy the socket, and with it the handler itself.
+        DnsLookupDoneEvent handler = owner.OnDnsLookupDone;
+        if (handler) handler(&owner, error);
+    }
+
+    void OnLookupDone(WPARAM lookupGeneration) {
+        if (!pending || lookupGeneration != generation) return;  // a cancelled lookup's late completion
+        ResolveOutcome outcome = pending->TakeOutcome();
+        pending.reset();
+        Complete(outcome.error, std::move(outcome.address));
+    }
+
+    static void RegisterWindowClass() {
+        static const ATOM atom = [] {
+            WNDCLASSEXA windowClass{};
+            windowClass.cbSize = sizeof windowClass;
+            windowClass.lpfnWndProc = WindowProc;
+            windowClass.hInstance = GetModuleHandleA(nullptr);
+            windowClass.lpszClassName = kWindowClass;
+            return RegisterClassExA(&windowClass);
+        }();
+        if (!atom)
+            throw ESocketException("Cannot register the lookup window, error #" + std::to_string(GetLastError()));
+    }
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != kLookupDone) return DefWindowProcA(window, message, wParam, lParam);
+        // No exception may cross this Windows frame (on i686 it would end the program): an error from
+        // the completion handler is reported here, as an error escaping any handler is.
+        try {
+            if (auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrA(window, GWLP_USERDATA)))
+                impl->OnLookupDone(wParam);
+        } catch (const std::exception& error) {
+            MessageBoxA(nullptr, error.what(), nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        } catch (...) {
+            MessageBoxA(nullptr, "DNS lookup: unknown error.", nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        }
+        return 0;
+    }
+
+    TWSocket& owner;
+    WindowHandle window;
+    WPARAM generation = 0;
+    std::shared_ptr<PendingLookup> pending;
+    std::string dnsResult;
+};
+
+TWSocket::TWSocket() : impl_(std::make_unique<Impl>(*this)) {}
+
+TWSocket::~TWSocket() = default;
+
+void TWSocket::DnsLookup(const std::string& hostName) {
+    if (hostName.empty()) throw ESocketException("DNS lookup: invalid host name.");
+    impl_->CancelPending();
+    impl_->dnsResult.clear();
+    if (auto address = NumericHostAddress(hostName)) {
+        impl_->Complete(0, DottedAddress(*address));
+        return;
+    }
+    impl_->pending = PendingLookup::Start(hostName, impl_->window.get(), kLookupDone, impl_->generation);
+}
+
+const std::string& TWSocket::DnsResult() const { return impl_->dnsResult; }
