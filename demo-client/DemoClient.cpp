@@ -53,11 +53,19 @@ void PlayerId(const char* exePath, char* text) {
     }
 }
 
+// Writes the record under a passing name and then moves it into place, so that a reader never
+// sees it half written.
 bool WriteRecord(const char* path, const char* text) {
-    Win32Handle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    DWORD written = 0;
-    const DWORD length = static_cast<DWORD>(lstrlenA(text));
-    return file.valid() && WriteFile(file.get(), text, length, &written, nullptr) && written == length;
+    char partial[kTextSize + 8];
+    lstrcpynA(partial, path, kTextSize);
+    lstrcatA(partial, ".part");
+    {
+        Win32Handle file(CreateFileA(partial, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        DWORD written = 0;
+        const DWORD length = static_cast<DWORD>(lstrlenA(text));
+        if (!file.valid() || !WriteFile(file.get(), text, length, &written, nullptr) || written != length) return false;
+    }
+    return MoveFileExA(partial, path, MOVEFILE_REPLACE_EXISTING);
 }
 
 }  // namespace

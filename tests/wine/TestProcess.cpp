@@ -55,11 +55,8 @@ FileHolder::~FileHolder() {
 std::optional<std::string> WaitForRecord(const std::string& recordPath, unsigned timeoutMs) {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     for (;;) {
-        // The client writes the record in one go and closes it; a read while it writes may see part of it.
-        if (Exists(recordPath)) {
-            std::string record = ReadText(recordPath);
-            if (record.find("\nplayer=") != std::string::npos && record.back() == '\n') return record;
-        }
+        // The client moves its finished record into place, so one that exists is whole.
+        if (Exists(recordPath)) return ReadText(recordPath);
         if (GetTickCount64() >= deadline) return std::nullopt;
         Sleep(20);
     }
