@@ -1,0 +1,79 @@
+// Runs the window tests inside a Wine virtual desktop of their own.
+//
+// Why: the tests drive the launcher's window from this process. Under Xvfb without a window
+// manager every window that closes takes about 2 s to go away; inside Wine's virtual desktop it
+// takes milliseconds. A program can only find the windows of the desktop it runs in, so this exe
+// must itself run inside the desktop. Started normally, it therefore starts itself again as
+// `explorer /desktop=NAME,1024x768 <self> --inside-desktop=<file> <its arguments>` and waits.
+// explorer ends with code 0 whatever its program returned (measured under Wine 8), so the inner
+// run writes its exit code to <file> and the outer run returns it. Listing the tests needs no
+// window and runs directly. Each run gets a desktop of its own, named after its process.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "../wine/TestFiles.h"
+#include "core/Win32Handle.h"
+
+namespace {
+
+constexpr const char* kInsideFlag = "--inside-desktop=";
+
+// The command line after the program's own name, exactly as it was given.
+std::string ArgumentsAsGiven() {
+    const char* line = GetCommandLineA();
+    if (*line == '"') {
+        line = std::strchr(line + 1, '"');
+        line = line ? line + 1 : "";
+    } else {
+        while (*line && *line != ' ' && *line != '\t') ++line;
+    }
+    return line;
+}
+
+std::string OwnPath() {
+    char path[MAX_PATH * 4];
+    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    return std::string(path, length);
+}
+
+int RunInsideVirtualDesktop() {
+    TempDir dir;
+    const std::string resultFile = dir / "exit-code.txt";
+    std::string command = "explorer.exe /desktop=quillmarsh-gui-" + std::to_string(GetCurrentProcessId()) +
+                          ",1024x768 \"" + OwnPath() + "\" " + kInsideFlag + "\"" + resultFile + "\"" +
+                          ArgumentsAsGiven();
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info)) {
+        std::fprintf(stderr, "cannot start the virtual desktop, error %lu\n", GetLastError());
+        return 1;
+    }
+    Win32Handle thread(info.hThread), explorer(info.hProcess);
+    WaitForSingleObject(explorer.get(), INFINITE);
+    if (!Exists(resultFile)) {
+        std::fprintf(stderr, "the tests inside the virtual desktop ended without a result\n");
+        return 1;
+    }
+    return std::stoi(ReadText(resultFile));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string resultFile;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind(kInsideFlag, 0) == 0) resultFile = argument.substr(std::strlen(kInsideFlag));
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    if (resultFile.empty() && !::testing::GTEST_FLAG(list_tests)) return RunInsideVirtualDesktop();
+
+    const int result = RUN_ALL_TESTS();
+    if (!resultFile.empty()) WriteText(resultFile, std::to_string(result));
+    return result;
+}

@@ -1,0 +1,81 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "../wine/TestFiles.h"
+#include "../wine/TestProcess.h"
+#include "Dialogs.h"
+#include "WindowDriver.h"
+#include "ui/ControlIds.h"
+
+// The real launcher, copied into a folder of its own and driven through its window.
+
+inline constexpr const char* kLauncherTitle = "Vorthane: Quillmarsh Launcher";
+
+// One entry of config.ini.
+struct ConfigEntry {
+    const char* section;
+    const char* key;
+};
+inline constexpr ConfigEntry kClientPathEntry{"Path to client.exe", "Path to client.exe"};
+inline constexpr ConfigEntry kAddressEntries[4] = {{"Server IP address", "Part 1"},
+                                                   {"Server IP address", "Part 2"},
+                                                   {"Server IP address", "Part 3"},
+                                                   {"Server IP address", "Part 4"}};
+inline constexpr ConfigEntry kDomainNameEntry{"Server domain name", "Server domain name"};
+inline constexpr ConfigEntry kPlayerIdEntry{"Player ID", "Player ID"};
+
+// The four address fields, part 1 first.
+inline constexpr int kAddressFields[4] = {IDC_LABELEDEDIT2, IDC_EDIT1, IDC_EDIT2, IDC_EDIT3};
+
+// A fresh folder holding a copy of the launcher, so that the config.ini beside it is the test's
+// own, and a "game" folder beneath it for the client and its player.dat.
+class LauncherFolder {
+public:
+    LauncherFolder();
+
+    std::string exe() const { return dir_ / "QuillmarshLauncher.exe"; }
+    std::string config() const { return dir_ / "config.ini"; }
+    std::string game() const { return dir_ / "game"; }
+    std::string client() const { return game() + "\\client.exe"; }
+    std::string player() const { return game() + "\\player.dat"; }
+    // Where the demo client, started by the launcher, records what it found.
+    std::string record() const { return dir_ / "record.txt"; }
+
+    void SetConfig(ConfigEntry entry, const std::string& value) const;
+    // The saved value, or "(none)" when config.ini lacks the entry.
+    std::string ConfigValue(ConfigEntry entry) const;
+
+private:
+    TempDir dir_;
+};
+
+// The launcher started from its folder, with the demo client's record variable set, so a client
+// it starts records instead of showing a window. Ended with the test if still running.
+class Launcher {
+public:
+    explicit Launcher(const LauncherFolder& folder);
+
+    // Waits until the main window shows; throws if a message box shows instead.
+    HWND WaitForWindow();
+    HWND window() const { return window_; }
+    HWND Control(int id) const;
+    std::string Field(int id) const { return Text(Control(id)); }
+    void SetField(int id, const std::string& text) const { SetText(Control(id), text); }
+
+    DWORD processId() const { return process_.id(); }
+    ShownMessage WaitForMessage() const { return WaitForMessageBox(processId()); }
+    // True once the launcher has ended by itself.
+    bool WaitForExit() const { return process_.WaitForExit(kPatienceMs); }
+
+    // Types `keys` into `field` and returns the text they left there, once the window has
+    // handled them.
+    std::string TypeAndSettle(int field, const std::string& keys) const;
+    // Waits until the window has handled everything posted to it before (see WindowDriver.h).
+    void Settle() const { ::Settle(Control(IDC_LABELEDEDIT3)); }
+
+private:
+    RunningProcess process_;
+    HWND window_ = nullptr;
+};
