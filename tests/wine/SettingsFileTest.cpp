@@ -18,15 +18,13 @@ protected:
 };
 
 LauncherSettings Sample() {
-    LauncherSettings s;
-    s.ClientPath = "C:\\My Games\\Vorthane\\client.exe";
-    s.AddressPart1 = "$7F";
-    s.AddressPart2 = "0";
-    s.AddressPart3 = "300";
-    s.AddressPart4 = "abc";
-    s.DomainName = "play.example.org";
-    s.PlayerId = 16581375;
-    return s;
+    return {.ClientPath = "C:\\My Games\\Vorthane\\client.exe",
+            .AddressPart1 = "$7F",
+            .AddressPart2 = "0",
+            .AddressPart3 = "300",
+            .AddressPart4 = "abc",
+            .DomainName = "play.example.org",
+            .PlayerId = 16581375};
 }
 
 TEST_F(SettingsFile, LivesBesideTheLauncherWhateverTheCurrentDirectory) {
