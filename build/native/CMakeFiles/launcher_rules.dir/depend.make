@@ -1,2 +1,0 @@
-# Empty dependencies file for launcher_rules.
-# This may be replaced when dependencies are built.

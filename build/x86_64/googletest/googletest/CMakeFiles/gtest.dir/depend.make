@@ -1,2 +1,0 @@
-# Empty dependencies file for gtest.
-# This may be replaced when dependencies are built.

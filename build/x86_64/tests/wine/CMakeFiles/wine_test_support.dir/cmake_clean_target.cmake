@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libwine_test_support.a"
-)
