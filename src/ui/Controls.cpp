@@ -14,8 +14,8 @@ std::string ResourceString(int id) {
     return std::string(buffer, static_cast<size_t>(length));
 }
 
-std::string Caption(const ControlSpec& spec) {
-    return spec.textResource ? ResourceString(spec.textResource) : spec.text;
+std::string Caption(const ControlSpec& entry) {
+    return entry.textResource ? ResourceString(entry.textResource) : entry.text;
 }
 
 int TextWidth(HWND control) {
@@ -47,24 +47,24 @@ HWND CreateChild(HWND parent, int id, const char* className, const std::string& 
     return child;
 }
 
-void CreateControl(HWND parent, const ControlSpec& spec) {
-    switch (spec.kind) {
+void CreateControl(HWND parent, const ControlSpec& entry) {
+    switch (entry.kind) {
         case ControlKind::Image:
             // Stretched to the control, so the picture grows with the monitor's DPI.
-            CreateChild(parent, spec.id, "Static", "", SS_BITMAP | SS_REALSIZECONTROL);
+            CreateChild(parent, entry.id, "Static", "", SS_BITMAP | SS_REALSIZECONTROL);
             return;
         case ControlKind::Edit: {
-            if (spec.labelId) CreateLabel(parent, spec.labelId, Caption(spec));
-            DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (spec.readOnly ? ES_READONLY : 0);
-            HWND edit = CreateChild(parent, spec.id, "Edit", "", style, WS_EX_CLIENTEDGE);
-            if (spec.maxLength) SendMessageA(edit, EM_LIMITTEXT, static_cast<WPARAM>(spec.maxLength), 0);
+            if (entry.labelId) CreateLabel(parent, entry.labelId, Caption(entry));
+            DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (entry.readOnly ? ES_READONLY : 0);
+            HWND edit = CreateChild(parent, entry.id, "Edit", "", style, WS_EX_CLIENTEDGE);
+            if (entry.maxLength) SendMessageA(edit, EM_LIMITTEXT, static_cast<WPARAM>(entry.maxLength), 0);
             return;
         }
         case ControlKind::Button:
-            CreateChild(parent, spec.id, "Button", Caption(spec), WS_TABSTOP | BS_PUSHBUTTON);
+            CreateChild(parent, entry.id, "Button", Caption(entry), WS_TABSTOP | BS_PUSHBUTTON);
             return;
         case ControlKind::Label:
-            CreateLabel(parent, spec.id, Caption(spec));
+            CreateLabel(parent, entry.id, Caption(entry));
             return;
         case ControlKind::SpinEdit:
             break;
@@ -76,15 +76,15 @@ void PlaceWindow(HWND window, const LayoutRect& rect) {
     SetWindowPos(window, nullptr, rect.left, rect.top, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void PlaceControl(HWND parent, const ControlSpec& spec, int dpi) {
-    HWND control = GetDlgItem(parent, spec.id);
-    if (spec.kind == ControlKind::Label) {
-        PlaceLabel(control, ScaleToDpi(spec.rect, dpi));
+void PlaceControl(HWND parent, const ControlSpec& entry, int dpi) {
+    HWND control = GetDlgItem(parent, entry.id);
+    if (entry.kind == ControlKind::Label) {
+        PlaceLabel(control, ScaleToDpi(entry.rect, dpi));
     } else {
-        PlaceWindow(control, ScaleToDpi(spec.rect, dpi));
+        PlaceWindow(control, ScaleToDpi(entry.rect, dpi));
     }
-    if (spec.kind == ControlKind::Edit) SetEditMargins(control, 0);
-    if (spec.labelId) PlaceLabel(GetDlgItem(parent, spec.labelId), ScaleToDpi(LabelAbove(spec.rect, spec.labelWidth), dpi));
+    if (entry.kind == ControlKind::Edit) SetEditMargins(control, 0);
+    if (entry.labelId) PlaceLabel(GetDlgItem(parent, entry.labelId), ScaleToDpi(LabelAbove(entry.rect, entry.labelWidth), dpi));
 }
 
 void SetEditMargins(HWND edit, int rightMargin) {

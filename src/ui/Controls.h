@@ -11,10 +11,10 @@ HWND CreateChild(HWND parent, int id, const char* className, const std::string& 
                  DWORD exStyle = 0);
 
 // An image, edit (with its label when it has one), button or label; not the spin field.
-void CreateControl(HWND parent, const ControlSpec& spec);
+void CreateControl(HWND parent, const ControlSpec& entry);
 
 // Moves a control, and a labelled edit's label, to its place at `dpi`.
-void PlaceControl(HWND parent, const ControlSpec& spec, int dpi);
+void PlaceControl(HWND parent, const ControlSpec& entry, int dpi);
 void PlaceWindow(HWND window, const LayoutRect& rect);
 
 // Narrow text margins, plus room at the right; to be set again after each change of font.

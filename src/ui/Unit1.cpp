@@ -111,11 +111,11 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 void TForm1::OnCreate() {
     picture_ = UniqueHandle<HBITMAP, DeleteObject>(static_cast<HBITMAP>(
         LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_IMAGE1), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
-    for (const ControlSpec& spec : kForm1Controls) {
-        if (spec.kind == ControlKind::SpinEdit) {
+    for (const ControlSpec& entry : kForm1Controls) {
+        if (entry.kind == ControlKind::SpinEdit) {
             SpinEdit1.Create(hwnd_, IDC_SPINEDIT1, IDC_SPINEDIT1_UPDOWN);
         } else {
-            CreateControl(hwnd_, spec);
+            CreateControl(hwnd_, entry);
         }
     }
     SendMessageA(Control(IDC_IMAGE1), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));
@@ -142,11 +142,11 @@ void TForm1::LayOut(int dpi) {
         SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }
     font_ = std::move(font);  // the old font goes only now that no control uses it
-    for (const ControlSpec& spec : kForm1Controls) {
-        if (spec.kind == ControlKind::SpinEdit) {
-            SpinEdit1.Place(spec.rect, dpi);
+    for (const ControlSpec& entry : kForm1Controls) {
+        if (entry.kind == ControlKind::SpinEdit) {
+            SpinEdit1.Place(entry.rect, dpi);
         } else {
-            PlaceControl(hwnd_, spec, dpi);
+            PlaceControl(hwnd_, entry, dpi);
         }
     }
 }

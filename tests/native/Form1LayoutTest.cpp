@@ -31,8 +31,8 @@ TEST(Form1Layout, PutsALabelThreePixelsAboveItsEdit) {
 
 TEST(Form1Layout, CreatesTheFocusableControlsInTabOrder) {
     std::vector<int> focusable;
-    for (const ControlSpec& spec : kForm1Controls) {
-        if (spec.kind != ControlKind::Image && spec.kind != ControlKind::Label) focusable.push_back(spec.id);
+    for (const ControlSpec& entry : kForm1Controls) {
+        if (entry.kind != ControlKind::Image && entry.kind != ControlKind::Label) focusable.push_back(entry.id);
     }
     const std::vector<int> tabOrder{IDC_LABELEDEDIT1, IDC_BUTTON1, IDC_LABELEDEDIT2, IDC_EDIT1,
                                     IDC_EDIT2,        IDC_EDIT3,   IDC_BUTTON2,      IDC_LABELEDEDIT3,
@@ -41,12 +41,12 @@ TEST(Form1Layout, CreatesTheFocusableControlsInTabOrder) {
 }
 
 TEST(Form1Layout, KeepsEveryControlInsideTheClientArea) {
-    for (const ControlSpec& spec : kForm1Controls) {
-        LayoutRect r = spec.labelId ? LabelAbove(spec.rect, spec.labelWidth) : spec.rect;
-        EXPECT_GE(r.left, 0) << "control " << spec.id;
-        EXPECT_GE(r.top, 0) << "control " << spec.id;
-        EXPECT_LE(spec.rect.left + spec.rect.width, kForm1Bounds.width) << "control " << spec.id;
-        EXPECT_LE(spec.rect.top + spec.rect.height, kForm1Bounds.height) << "control " << spec.id;
+    for (const ControlSpec& entry : kForm1Controls) {
+        LayoutRect r = entry.labelId ? LabelAbove(entry.rect, entry.labelWidth) : entry.rect;
+        EXPECT_GE(r.left, 0) << "control " << entry.id;
+        EXPECT_GE(r.top, 0) << "control " << entry.id;
+        EXPECT_LE(entry.rect.left + entry.rect.width, kForm1Bounds.width) << "control " << entry.id;
+        EXPECT_LE(entry.rect.top + entry.rect.height, kForm1Bounds.height) << "control " << entry.id;
     }
 }
 
