@@ -1,0 +1,53 @@
+#include "Child.h"
+
+#include <stdexcept>
+
+Child::Child(const std::string& exe, const std::string& arguments, const std::string& folder) {
+    std::string commandLine = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &info))
+        throw std::runtime_error("cannot start " + exe + ", error " + std::to_string(GetLastError()));
+    Win32Handle thread(info.hThread);
+    process_ = Win32Handle(info.hProcess);
+    id_ = info.dwProcessId;
+}
+
+Child::~Child() {
+    if (WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) TerminateProcess(process_.get(), 1);
+    WaitForSingleObject(process_.get(), 10000);
+}
+
+bool Child::WaitForExit(DWORD timeoutMs) const { return WaitForSingleObject(process_.get(), timeoutMs) == WAIT_OBJECT_0; }
+
+DWORD Child::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_.get(), &code);
+    return code;
+}
+
+void Child::Close(HWND window) {
+    if (window) PostMessageA(window, WM_CLOSE, 0, 0);
+    if (!WaitForExit(5000)) TerminateProcess(process_.get(), 1);
+    WaitForExit(10000);
+}
+
+HWND ShownWindow(DWORD processId, const char* className, const char* caption) {
+    HWND window = FindWindowA(className, caption);
+    DWORD owner = 0;
+    if (!window || !GetWindowThreadProcessId(window, &owner) || owner != processId) return nullptr;
+    return IsWindowVisible(window) ? window : nullptr;
+}
+
+std::string ControlText(HWND control) {
+    char text[1024];
+    DWORD_PTR length = 0;
+    if (!control || !SendMessageTimeoutA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                                         SMTO_NORMAL, 2000, &length))
+        return {};
+    return std::string(text, length);
+}
+
+void RaiseTimeout(const std::string& what) { throw std::runtime_error("gave up waiting for " + what); }

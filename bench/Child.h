@@ -1,0 +1,48 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "core/Win32Handle.h"
+
+// A program the benchmark starts, as Explorer would: its path as the application name and, quoted,
+// the command line, in a working folder. Ended with the object if it is still running.
+class Child {
+public:
+    Child(const std::string& exe, const std::string& arguments, const std::string& folder);
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    DWORD id() const { return id_; }
+    // True once the program has ended, within `timeoutMs`.
+    bool WaitForExit(DWORD timeoutMs) const;
+    DWORD ExitCode() const;
+    // Asks the program to close its window and ends it if it has not within a few seconds.
+    void Close(HWND window);
+
+private:
+    Win32Handle process_;
+    DWORD id_ = 0;
+};
+
+// A visible top-level window of `processId` with this class and caption, or null.
+HWND ShownWindow(DWORD processId, const char* className, const char* caption);
+
+// A control's text, read through the owner's message loop; empty if it does not answer in time.
+std::string ControlText(HWND control);
+
+// Polls `ready` about once a millisecond until it holds; raises `what` after `timeoutMs`.
+template <typename Condition>
+void PollUntil(Condition ready, const std::string& what, DWORD timeoutMs = 20000);
+
+void RaiseTimeout(const std::string& what);
+
+template <typename Condition>
+void PollUntil(Condition ready, const std::string& what, DWORD timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    while (!ready()) {
+        if (GetTickCount64() > deadline) RaiseTimeout(what);
+        Sleep(1);
+    }
+}

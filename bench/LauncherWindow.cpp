@@ -1,0 +1,29 @@
+#include "LauncherWindow.h"
+
+#include "Child.h"
+#include "LauncherCopy.h"
+#include "ui/AppTitle.h"
+#include "ui/ControlIds.h"
+
+namespace {
+
+constexpr const char* kLauncherWindowClass = "TForm1";
+
+bool Filled(HWND window, const std::string& clientPath) {
+    const std::string id = std::to_string(LauncherCopy::kPlayerId);
+    return ControlText(GetDlgItem(window, IDC_LABELEDEDIT4)) == id && ControlText(GetDlgItem(window, IDC_SPINEDIT1)) == id &&
+           ControlText(GetDlgItem(window, IDC_LABELEDEDIT1)) == clientPath;
+}
+
+}  // namespace
+
+HWND WaitForFilledLauncher(const Child& launcher, const std::string& clientPath) {
+    HWND window = nullptr;
+    PollUntil(
+        [&] {
+            window = ShownWindow(launcher.id(), kLauncherWindowClass, kApplicationTitle);
+            return window && Filled(window, clientPath);
+        },
+        "the launcher's window, shown and filled");
+    return window;
+}

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds both exes, runs the benchmark and rewrites docs/benchmarks.md
+# with every figure beside its floor, measured in the same run on this machine.
+#
+#   scripts/bench.sh            the full run (about ten minutes)
+#   scripts/bench.sh --quick    a few runs of each figure, to check that it runs; writes
+#                               benchmarks-quick.md in the build folder, not the document
+#
+# Figures 1 to 5 run the x86_64 build under 64-bit Wine, headless under Xvfb, inside a Wine
+# virtual desktop (windows there close in milliseconds, not the 2 s they take without a window
+# manager). Figure 6 measures the stripped exes of both builds.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/paths.sh"
+quick=${1:-}
+[ -z "$quick" ] || [ "$quick" = --quick ] || { echo "usage: scripts/bench.sh [--quick]" >&2; exit 2; }
+
+if [ -z "${QUILLMARSH_BENCH_DISPLAY:-}" ]; then
+  bash "$root/scripts/install.sh"
+  bash "$root/scripts/build.sh" x86_64 i686
+  exec xvfb-run -a -s '-screen 0 1024x768x24' env QUILLMARSH_BENCH_DISPLAY=1 bash "$0" "$@"
+fi
+
+if [ -n "$quick" ]; then doc=$QUILLMARSH_BUILD/benchmarks-quick.md; else doc=$root/docs/benchmarks.md; fi
+work=$(mktemp -d)
+export WINEPREFIX=$HOME/.wine-quillmarsh-bench WINEARCH=win64 WINEDEBUG=-all
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Figures 1 to 5.
+[ -d "$WINEPREFIX" ] || { /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1; wineserver -w; }
+wineserver -p
+/usr/lib/wine/wine64 cmd /c ver </dev/null >/dev/null 2>&1  # starts Wine's desktop process first
+results=$work/results.tsv
+bench=$(build_dir x86_64)/bench/quillmarsh_bench.exe
+echo "== running the benchmark${quick:+ (quick)}"
+started=$(date +%s)
+# explorer ends when its program does, with code 0 whatever that returned: the rows tell. It
+# waits on when the program cannot start at all, hence the time limit.
+timeout 3600 /usr/lib/wine/wine64 explorer /desktop=quillmarsh-bench,1024x768 \
+  "Z:${bench//\//\\}" "Z:${results//\//\\}" $quick || true
+elapsed=$(($(date +%s) - started))
+grep -q '^5\. Lookup' "$results" 2>/dev/null || { echo "the benchmark ended before its last figure" >&2; exit 1; }
+
+# Figure 6: the stripped exes, against a program that only opens a window, built alike.
+for arch in i686 x86_64; do
+  bin=$(build_dir "$arch")
+  "$arch-w64-mingw32-strip" -o "$work/launcher-$arch.exe" "$bin/bin/QuillmarshLauncher.exe"
+  "$arch-w64-mingw32-strip" -o "$work/minimal-$arch.exe" "$bin/bench/bench_minimal_window.exe"
+  size=$(stat -c %s "$work/launcher-$arch.exe")
+  floor=$(stat -c %s "$work/minimal-$arch.exe")
+  awk -v arch="$arch" -v size="$size" -v floor="$floor" 'BEGIN {
+    printf "6. Size\t%s exe, stripped, resources included (floor: minimal window program)\t%.0f KB\t%.0f KB\t%.2f\t<= 400 KB\t%s\n",
+      arch, size / 1024, floor / 1024, size / floor, size <= 400 * 1024 ? "pass" : "MISS" }' >>"$results"
+  if dlls=$(sh "$root/cmake/check-imports.sh" "$arch-w64-mingw32-objdump" "$work/launcher-$arch.exe" 2>&1); then
+    verdict=pass; else verdict=MISS; fi
+  printf '6. Size\t%s exe imports Windows 7 system DLLs only\t%s\tn/a\tn/a\tholds\t%s\n' \
+    "$arch" "$(echo "$dlls" | sed 's/^[^:]*: //' | tr '\n' ' ' | sed 's/ *$//')" "$verdict" >>"$results"
+done
+
+# The document: the rows as a table, and the machine and tools they were measured with.
+{
+  echo "# Benchmarks"
+  echo
+  echo "Measured by \`scripts/bench.sh${quick:+ $quick}\` on $(date -u '+%Y-%m-%d %H:%M UTC'), in ${elapsed} s of benchmark."
+  echo "Every figure is compared with its floor, measured on the same machine in the same run,"
+  echo "interleaved with it where it is a time; times are medians of several runs (the counts are in"
+  echo "\`bench/BenchMain.cpp\`). A ratio is the figure divided by its floor. \"MISS\" marks a target not met."
+  echo
+  echo "| Figure | Measure | Value | Floor | Ratio | Target | Result |"
+  echo "|---|---|---|---|---|---|---|"
+  awk -F '\t' '{ printf "| %s | %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6, $7 }' "$results"
+  echo
+  echo "## How each figure is measured"
+  echo
+  echo "1. Patch cost: \`PatchClient\` on written (not sparse) copies of the demo client padded to"
+  echo "   300 KB, 64 MB and 512 MB, against a bare read and write of the same 61-byte span with a flush"
+  echo "   on the same file, taking turns. Targets: 512 MB at most 1.2 times 300 KB; at most 1.5 times"
+  echo "   the floor at every size."
+  echo "2. Patch memory: peak working set during the call minus the working set before it, each in a"
+  echo "   fresh probe process (\`bench_memory_probe.exe\`). Target: at most 1 MB. A whole-file read of"
+  echo "   the 64 MB client checks that the measure sees memory at all."
+  echo "3. Start-up: from CreateProcess to the launcher's window shown and filled from config.ini and"
+  echo "   player.dat, against a program that only opens a window, both started the same way, in turns."
+  echo "   Target: ratio at most 1.3."
+  echo "4. Launch: from the Launch click to the demo client running (it writes a record as it starts),"
+  echo "   300 KB against 512 MB client. Target: ratio at most 1.2. The clients started directly show"
+  echo "   how much of any difference is Wine's own."
+  echo "5. Lookup: a numeric name completes inside \`DnsLookup\`; while a lookup that never answers"
+  echo "   is pending (the resolver held by the tests' seam, since no real name server can be made to"
+  echo "   hang here), another thread sends the window WM_NULL with SendMessageTimeout. Target: 99th"
+  echo "   percentile at most 50 ms."
+  echo "6. Size: the exes stripped with mingw-w64's strip, against a minimal window program built the"
+  echo "   same way. Target: at most 400 KB, importing Windows 7 system DLLs only."
+  echo
+  echo "## Machine"
+  echo
+  echo "- CPU: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores; memory $(free -m | awk '/^Mem:/ {print $2}') MB"
+  echo "- System: $(. /etc/os-release && echo "$PRETTY_NAME"), kernel $(uname -r)"
+  echo "- Wine: $(/usr/lib/wine/wine64 --version), run under Xvfb"
+  echo "- Compiler: $(x86_64-w64-mingw32-g++-posix --version | head -1)"
+} >"$doc"
+echo "== results in $doc"
+cat "$doc"
