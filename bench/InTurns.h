@@ -1,14 +1,11 @@
 #pragma once
+#include <functional>
 
-// One round of `first` and `second`, the two taking turns at going first from one round to the
-// next, so that neither always finds the machine as the other left it.
-template <typename First, typename Second>
-void TakeTurns(int round, First first, Second second) {
-    if (round % 2) {
-        second();
-        first();
-    } else {
-        first();
-        second();
-    }
+// One round of `steps`, each going first in its turn from one round to the next, so that none
+// always finds the machine as another left it.
+template <typename... Steps>
+void TakeTurns(int round, Steps... steps) {
+    const std::function<void()> inOrder[] = {steps...};
+    constexpr int count = sizeof...(steps);
+    for (int i = 0; i < count; ++i) inOrder[(round + i) % count]();
 }

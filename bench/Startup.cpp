@@ -23,9 +23,24 @@ double LauncherStartMs(const LauncherCopy& copy, const std::string& client) {
     return ms;
 }
 
-double MinimalStartMs(const std::string& exe, const std::string& folder) {
+// A copy of a minimal window program in a folder of its own, as the launcher has.
+class MinimalCopy {
+public:
+    explicit MinimalCopy(const std::string& name) : exe_(folder_ / name) {
+        if (!CopyFileA((BinDir() + "\\" + name).c_str(), exe_.c_str(), FALSE))
+            throw std::runtime_error("cannot copy " + name);
+    }
+    const std::string& exe() const { return exe_; }
+    const std::string& folder() const { return folder_.path(); }
+
+private:
+    TempDir folder_;
+    std::string exe_;
+};
+
+double MinimalStartMs(const MinimalCopy& copy) {
     Stopwatch watch;
-    Child program(exe, "", folder);
+    Child program(copy.exe(), "", copy.folder());
     HWND window = nullptr;
     PollUntil([&] { return (window = ShownWindow(program.id(), kMinimalWindowClass, kMinimalWindowCaption)) != nullptr; },
               "the minimal window");
@@ -40,20 +55,24 @@ void MeasureStartup(Results& results, const Plan& plan, const TestClients& clien
     LauncherCopy copy;
     const std::string client = clients.path(kSmallClient);
     copy.Configure(client);
-    TempDir minimalFolder;
-    const std::string minimal = minimalFolder / "bench_minimal_window.exe";
-    if (!CopyFileA((BinDir() + "\\bench_minimal_window.exe").c_str(), minimal.c_str(), FALSE))
-        throw std::runtime_error("cannot copy the minimal window program");
+    const MinimalCopy minimal("bench_minimal_window.exe");
+    const MinimalCopy themed("bench_minimal_window_themed.exe");
 
     // The first start of each reads its exe from disk; the player's machine has it cached too.
     LauncherStartMs(copy, client);
-    MinimalStartMs(minimal, minimalFolder.path());
-    std::vector<double> launcherMs, minimalMs;
+    MinimalStartMs(minimal);
+    MinimalStartMs(themed);
+    std::vector<double> launcherMs, minimalMs, themedMs;
     for (int round = 0; round < plan.startupRuns; ++round) {
         TakeTurns(
             round, [&] { launcherMs.push_back(LauncherStartMs(copy, client)); },
-            [&] { minimalMs.push_back(MinimalStartMs(minimal, minimalFolder.path())); });
+            [&] { minimalMs.push_back(MinimalStartMs(minimal)); },
+            [&] { themedMs.push_back(MinimalStartMs(themed)); });
     }
     results.Ratio("launcher started to its window shown and filled (floor: minimal window shown)",
                   {Median(launcherMs), "ms"}, {Median(minimalMs), "ms"}, 1.3);
+    results.Compare("minimal window with the launcher's manifest, common controls 6 (floor: minimal window)",
+                    {Median(themedMs), "ms"}, {Median(minimalMs), "ms"});
+    results.Compare("launcher started to its window shown and filled (floor: minimal window with its manifest)",
+                    {Median(launcherMs), "ms"}, {Median(themedMs), "ms"});
 }

@@ -2,7 +2,7 @@
 # Installs what is missing, builds both exes, runs the benchmark and rewrites docs/benchmarks.md
 # with every figure beside its floor, measured in the same run on this machine.
 #
-#   scripts/bench.sh            the full run (about ten minutes)
+#   scripts/bench.sh            the full run (about a minute once installed and built)
 #   scripts/bench.sh --quick    a few runs of each figure, to check that it runs; writes
 #                               benchmarks-quick.md in the build folder, not the document
 #
@@ -35,7 +35,7 @@ trap cleanup EXIT
 wineserver -p
 /usr/lib/wine/wine64 cmd /c ver </dev/null >/dev/null 2>&1  # starts Wine's desktop process first
 results=$work/results.tsv
-bench=$(build_dir x86_64)/bench/quillmarsh_bench.exe
+bench=$(build_dir x86_64)/bin/quillmarsh_bench.exe
 echo "== running the benchmark${quick:+ (quick)}"
 started=$(date +%s)
 # explorer ends when its program does, with code 0 whatever that returned: the rows tell. It
@@ -49,7 +49,7 @@ grep -q '^5\. Lookup' "$results" 2>/dev/null || { echo "the benchmark ended befo
 for arch in i686 x86_64; do
   bin=$(build_dir "$arch")
   "$arch-w64-mingw32-strip" -o "$work/launcher-$arch.exe" "$bin/bin/QuillmarshLauncher.exe"
-  "$arch-w64-mingw32-strip" -o "$work/minimal-$arch.exe" "$bin/bench/bench_minimal_window.exe"
+  "$arch-w64-mingw32-strip" -o "$work/minimal-$arch.exe" "$bin/bin/bench_minimal_window.exe"
   size=$(stat -c %s "$work/launcher-$arch.exe")
   floor=$(stat -c %s "$work/minimal-$arch.exe")
   awk -v arch="$arch" -v size="$size" -v floor="$floor" 'BEGIN {
@@ -85,7 +85,8 @@ done
   echo "   the 64 MB client checks that the measure sees memory at all."
   echo "3. Start-up: from CreateProcess to the launcher's window shown and filled from config.ini and"
   echo "   player.dat, against a program that only opens a window, both started the same way, in turns."
-  echo "   Target: ratio at most 1.3."
+  echo "   Target: ratio at most 1.3. The same minimal program carrying the launcher's manifest shows"
+  echo "   what common controls 6 alone cost."
   echo "4. Launch: from the Launch click to the demo client running (it writes a record as it starts),"
   echo "   300 KB against 512 MB client. Target: ratio at most 1.2. The clients started directly show"
   echo "   how much of any difference is Wine's own."
@@ -95,6 +96,15 @@ done
   echo "   percentile at most 50 ms."
   echo "6. Size: the exes stripped with mingw-w64's strip, against a minimal window program built the"
   echo "   same way. Target: at most 400 KB, importing Windows 7 system DLLs only."
+  echo
+  echo "## Where a figure misses its target"
+  echo
+  echo "Start-up: the floor only opens a bare window, and the manifest alone adds little to it; the"
+  echo "launcher's extra time is its own window. Timed inside the launcher under Wine, it goes to"
+  echo "loading the common controls 6, the file dialog's and WinSock's DLLs with the theme before"
+  echo "\`WinMain\`, then to creating its themed controls, its font and layout, and their first"
+  echo "paint; reading config.ini and player.dat takes a few milliseconds. None of it can be left"
+  echo "out of a window that shows the launcher's controls, so the ratio stays near 2 on this design."
   echo
   echo "## Machine"
   echo

@@ -10,9 +10,9 @@ targets=("$@")
 for target in "${targets[@]}"; do
   dir=$(build_dir "$target")
   if [ "$target" = native ]; then
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
   else
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$target.cmake" >/dev/null
+    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$target.cmake" >/dev/null
   fi
   echo "== building $target in $dir"
   cmake --build "$dir" -j"$(nproc)"
