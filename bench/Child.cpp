@@ -1,18 +1,12 @@
 #include "Child.h"
 
 #include <stdexcept>
+#include <utility>
 
 Child::Child(const std::string& exe, const std::string& arguments, const std::string& folder) {
-    std::string commandLine = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &info))
-        throw std::runtime_error("cannot start " + exe + ", error " + std::to_string(GetLastError()));
-    Win32Handle thread(info.hThread);
-    process_ = Win32Handle(info.hProcess);
-    id_ = info.dwProcessId;
+    StartedProcess started = StartProcess(exe, arguments, folder);
+    process_ = std::move(started.process);
+    id_ = started.id;
 }
 
 Child::~Child() {

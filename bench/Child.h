@@ -3,10 +3,11 @@
 
 #include <string>
 
-#include "core/Win32Handle.h"
+#include "../tests/wine/TestProcess.h"
 
-// A program the benchmark starts, as Explorer would: its path as the application name and, quoted,
-// the command line, in a working folder. Ended with the object if it is still running.
+// A program the benchmark starts (see StartProcess), timed from its very start: unlike
+// RunningProcess, it does not wait for the program to be idle. Ended with the object if it is
+// still running.
 class Child {
 public:
     Child(const std::string& exe, const std::string& arguments, const std::string& folder);

@@ -7,7 +7,7 @@
 struct Plan {
     int patchRuns;     // timed patches per client size, and as many floors
     int memoryRuns;    // fresh probe processes per client size and kind
-    int startupRuns;   // starts of the launcher, and as many of the minimal window
+    int startupRuns;   // starts of the launcher, and as many of each minimal window
     int launchRuns;    // launches per client size
     int responseTries; // messages sent to the window, with and without a pending lookup
 };

@@ -4,22 +4,29 @@
 
 #include "../tests/wine/TestFiles.h"
 
+// A program the build made, copied into a folder of its own, as a player keeps it.
+class ProgramCopy {
+public:
+    explicit ProgramCopy(const std::string& name);
+
+    const std::string& folder() const { return folder_.path(); }
+    const std::string& exe() const { return exe_; }
+
+private:
+    TempDir folder_;
+    std::string exe_;
+};
+
 // The launcher as a player has it: a copy in a folder of its own with a config.ini naming a client,
 // and a player.dat beside that client.
-class LauncherCopy {
+class LauncherCopy : public ProgramCopy {
 public:
     static constexpr int32_t kPlayerId = 4321;
     static constexpr const char* kAddress = "10.0.0.1";
 
-    LauncherCopy();
-
-    const std::string& folder() const { return dir_.path(); }
-    std::string exe() const { return dir_ / "QuillmarshLauncher.exe"; }
+    LauncherCopy() : ProgramCopy("QuillmarshLauncher.exe") {}
 
     // Rewrites config.ini for `clientPath`, kAddress and kPlayerId, and player.dat beside the client
     // for kPlayerId.
     void Configure(const std::string& clientPath) const;
-
-private:
-    TempDir dir_;
 };

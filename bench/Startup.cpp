@@ -1,6 +1,5 @@
 // Figure 3: from starting the launcher to its window shown and filled, against a program that only
 // opens a window, both copied to folders of their own and started the same way, turn about.
-#include <stdexcept>
 #include <vector>
 
 #include "Child.h"
@@ -23,22 +22,7 @@ double LauncherStartMs(const LauncherCopy& copy, const std::string& client) {
     return ms;
 }
 
-// A copy of a minimal window program in a folder of its own, as the launcher has.
-class MinimalCopy {
-public:
-    explicit MinimalCopy(const std::string& name) : exe_(folder_ / name) {
-        if (!CopyFileA((BinDir() + "\\" + name).c_str(), exe_.c_str(), FALSE))
-            throw std::runtime_error("cannot copy " + name);
-    }
-    const std::string& exe() const { return exe_; }
-    const std::string& folder() const { return folder_.path(); }
-
-private:
-    TempDir folder_;
-    std::string exe_;
-};
-
-double MinimalStartMs(const MinimalCopy& copy) {
+double MinimalStartMs(const ProgramCopy& copy) {
     Stopwatch watch;
     Child program(copy.exe(), "", copy.folder());
     HWND window = nullptr;
@@ -55,8 +39,8 @@ void MeasureStartup(Results& results, const Plan& plan, const TestClients& clien
     LauncherCopy copy;
     const std::string client = clients.path(kSmallClient);
     copy.Configure(client);
-    const MinimalCopy minimal("bench_minimal_window.exe");
-    const MinimalCopy themed("bench_minimal_window_themed.exe");
+    const ProgramCopy minimal("bench_minimal_window.exe");
+    const ProgramCopy themed("bench_minimal_window_themed.exe");
 
     // The first start of each reads its exe from disk; the player's machine has it cached too.
     LauncherStartMs(copy, client);

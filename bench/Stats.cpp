@@ -25,8 +25,3 @@ double Percentile(std::vector<double> values, double percent) {
     const auto rank = static_cast<size_t>(std::ceil(percent / 100.0 * static_cast<double>(values.size())));
     return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
 }
-
-double Maximum(const std::vector<double>& values) {
-    RequireValues(values);
-    return *std::max_element(values.begin(), values.end());
-}

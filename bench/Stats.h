@@ -5,4 +5,3 @@
 double Median(std::vector<double> values);
 // Nearest-rank percentile: the smallest value that at least `percent` % of the values do not exceed.
 double Percentile(std::vector<double> values, double percent);
-double Maximum(const std::vector<double>& values);

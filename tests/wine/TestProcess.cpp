@@ -1,6 +1,7 @@
 #include "TestProcess.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "TestFiles.h"
 
@@ -14,16 +15,22 @@ std::string UniqueName(const char* what) {
 
 }  // namespace
 
-RunningProcess::RunningProcess(const std::string& exe, const std::string& arguments) {
+StartedProcess StartProcess(const std::string& exe, const std::string& arguments, const std::string& folder) {
     std::string commandLine = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &info))
         throw std::runtime_error("cannot start " + exe + ", error " + std::to_string(GetLastError()));
     Win32Handle thread(info.hThread);
-    process_ = Win32Handle(info.hProcess);
-    id_ = info.dwProcessId;
+    return {Win32Handle(info.hProcess), info.dwProcessId};
+}
+
+RunningProcess::RunningProcess(const std::string& exe, const std::string& arguments) {
+    StartedProcess started = StartProcess(exe, arguments);
+    process_ = std::move(started.process);
+    id_ = started.id;
     WaitForInputIdle(process_.get(), 20000);
 }
 
