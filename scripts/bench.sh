@@ -97,15 +97,18 @@ done
   echo "6. Size: the exes stripped with mingw-w64's strip, against a minimal window program built the"
   echo "   same way. Target: at most 400 KB, importing Windows 7 system DLLs only."
   echo
-  echo "## Where a figure misses its target"
-  echo
-  echo "Start-up: the floor only opens a bare window, and the manifest alone adds little to it; the"
-  echo "launcher's extra time is its own window. Timed inside the launcher under Wine, it goes to"
-  echo "loading the common controls 6, the file dialog's and WinSock's DLLs with the theme before"
-  echo "\`WinMain\`, then to creating its themed controls, its font and layout, and their first"
-  echo "paint; reading config.ini and player.dat takes a few milliseconds. None of it can be left"
-  echo "out of a window that shows the launcher's controls, so the ratio stays near 2 on this design."
-  echo
+  # Why start-up misses its target, while it does: the explanation holds for this design only.
+  if awk -F '\t' '$1 == "3. Start-up" && $2 ~ /^launcher started/ && $7 == "MISS" { miss = 1 } END { exit !miss }' "$results"; then
+    echo "## Where a figure misses its target"
+    echo
+    echo "Start-up: the floor only opens a bare window, and the manifest alone adds little to it; the"
+    echo "launcher's extra time is its own window. Timed inside the launcher under Wine, it goes to"
+    echo "loading the common controls 6, the file dialog's and WinSock's DLLs with the theme before"
+    echo "\`WinMain\`, then to creating its themed controls, its font and layout, and their first"
+    echo "paint; reading config.ini and player.dat takes a few milliseconds. None of it can be left"
+    echo "out of a window that shows the launcher's controls, so the ratio stays near 2 on this design."
+    echo
+  fi
   echo "## Machine"
   echo
   echo "- CPU: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores; memory $(free -m | awk '/^Mem:/ {print $2}') MB"
