@@ -25,7 +25,8 @@ const char* Verdict(bool met) { return met ? "pass" : "MISS"; }
 
 std::string Format(Quantity quantity) { return Amount(quantity.amount) + " " + quantity.unit; }
 
-Results::Results(const std::string& path) : file_(std::fopen(path.c_str(), "w")) {
+// Binary, so that rows end in a bare newline for the script that reads them.
+Results::Results(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
     if (!file_) throw std::runtime_error("cannot write the results to " + path);
 }
 
