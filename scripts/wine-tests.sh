@@ -7,7 +7,8 @@ export WINEDEBUG=-all
 status=0
 for arch in x86_64 i686; do
   if [ "$arch" = x86_64 ]; then loader=/usr/lib/wine/wine64; export WINEARCH=win64; else loader=/usr/lib/wine/wine; export WINEARCH=win32; fi
-  export WINEPREFIX=$HOME/.wine-quillmarsh-$arch
+  # Each build folder has its own prefixes, so test runs of two checkouts never share a wineserver.
+  export WINEPREFIX=$QUILLMARSH_BUILD/wine-$arch
   [ -d "$WINEPREFIX" ] || { "$loader" wineboot -i >/dev/null 2>&1; wineserver -w; }
   # Wine sees the small tmpfs as Z:\...; the full-disk test uses it when it is there.
   if [ -n "${FULL_DISK:-}" ]; then export QUILLMARSH_FULL_DISK="Z:${FULL_DISK//\//\\}"; fi
