@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/Win32Handle.h"
+#include "win32/Win32Handle.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "Child.h"
 #include "LauncherCopy.h"
 #include "ui/AppTitle.h"
+#include "win32/Text.h"
 #include "ui/ControlIds.h"
 
 namespace {
@@ -21,7 +22,7 @@ HWND WaitForFilledLauncher(const Child& launcher, const std::string& clientPath)
     HWND window = nullptr;
     PollUntil(
         [&] {
-            window = ShownWindow(launcher.id(), kLauncherWindowClass, kApplicationTitle);
+            window = ShownWindow(launcher.id(), kLauncherWindowClass, Narrow(kApplicationTitle).c_str());
             return window && Filled(window, clientPath);
         },
         "the launcher's window, shown and filled");

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/ClientPatchSites.h"
-#include "core/Win32Handle.h"
+#include "rules/ClientPatchSites.h"
+#include "win32/Win32Handle.h"
 
 void PatchSpanFloor(const std::string& clientPath) {
     Win32Handle file(CreateFileA(clientPath.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,

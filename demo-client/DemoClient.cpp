@@ -6,18 +6,18 @@
 // API: the C++ string library alone would push a static i686 build past that offset.
 #include <windows.h>
 
-#include "core/ClientPatchSites.h"
-#include "core/ClientPath.h"
-#include "core/PlayerRecord.h"
-#include "core/Win32Handle.h"
+#include "rules/ClientPatchSites.h"
+#include "rules/ClientPath.h"
+#include "rules/PlayerRecord.h"
+#include "win32/Win32Handle.h"
 
 namespace {
 
 constexpr DWORD kTextSize = 4 * MAX_PATH;
 
 // Reads `length` bytes at `offset`; false when the file cannot be opened or is too short.
-bool ReadAt(const char* path, uint32_t offset, void* buffer, DWORD length) {
-    Win32Handle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+bool ReadAt(const wchar_t* path, uint32_t offset, void* buffer, DWORD length) {
+    Win32Handle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, 0, nullptr));
     if (!file.valid()) return false;
     OVERLAPPED position{};
@@ -27,74 +27,81 @@ bool ReadAt(const char* path, uint32_t offset, void* buffer, DWORD length) {
 }
 
 // One dotted address per group of sites, separated by blanks: the three agree after a patch.
-void SiteAddresses(const char* exePath, char* text) {
+void SiteAddresses(const wchar_t* exePath, wchar_t* text) {
     PatchSpanBytes span{};
     if (!ReadAt(exePath, kPatchSpanOffset, span.data(), kPatchSpanLength)) {
-        lstrcpyA(text, "unreadable");
+        lstrcpyW(text, L"unreadable");
         return;
     }
-    text[0] = '\0';
+    text[0] = L'\0';
     for (size_t i = 0; i < ClientPatchSites.size(); ++i) {
-        const char* after = i % 4 != 3 ? "." : i + 1 < ClientPatchSites.size() ? " " : "";
-        wsprintfA(text + lstrlenA(text), "%u%s", span[ClientPatchSites[i].Offset - kPatchSpanOffset], after);
+        const wchar_t* after = i % 4 != 3 ? L"." : i + 1 < ClientPatchSites.size() ? L" " : L"";
+        wsprintfW(text + lstrlenW(text), L"%u%s", span[ClientPatchSites[i].Offset - kPatchSpanOffset], after);
     }
 }
 
-void PlayerId(const char* exePath, char* text) {
-    const std::string_view directory = DirectoryPart(exePath);
-    char path[kTextSize + 16];
-    lstrcpynA(path, directory.data(), static_cast<int>(directory.size()) + 1);
-    lstrcatA(path, kPlayerFileName.data());
+// player.dat beside the exe, found as the launcher finds it: after the last '\' or ':'.
+void PlayerId(const wchar_t* exePath, wchar_t* text) {
+    wchar_t path[kTextSize + 16];
+    lstrcpynW(path, exePath, kTextSize);
+    int directory = lstrlenW(path);
+    while (directory > 0 && path[directory - 1] != L'\\' && path[directory - 1] != L':') --directory;
+    for (char c : kPlayerFileName) path[directory++] = static_cast<wchar_t>(c);
+    path[directory] = L'\0';
     PlayerRecord record{};
     if (ReadAt(path, 0, record.data(), static_cast<DWORD>(record.size()))) {
-        wsprintfA(text, "%lu", static_cast<unsigned long>(DecodePlayerId(record)));
+        wsprintfW(text, L"%lu", static_cast<unsigned long>(DecodePlayerId(record)));
     } else {
-        lstrcpyA(text, "none");
+        lstrcpyW(text, L"none");
     }
 }
 
-// Writes the record under a passing name and then moves it into place, so that a reader never
-// sees it half written.
-bool WriteRecord(const char* path, const char* text) {
-    char partial[kTextSize + 8];
-    lstrcpynA(partial, path, kTextSize);
-    lstrcatA(partial, ".part");
+// Writes the record in UTF-8 under a passing name and then moves it into place, so that a reader
+// never sees it half written.
+bool WriteRecord(const wchar_t* path, const wchar_t* text) {
+    static char utf8[16 * kTextSize];
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr) - 1;
+    wchar_t partial[kTextSize + 8];
+    lstrcpynW(partial, path, kTextSize);
+    lstrcatW(partial, L".part");
     {
-        Win32Handle file(CreateFileA(partial, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        Win32Handle file(CreateFileW(partial, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
         DWORD written = 0;
-        const DWORD length = static_cast<DWORD>(lstrlenA(text));
-        if (!file.valid() || !WriteFile(file.get(), text, length, &written, nullptr) || written != length) return false;
+        if (length < 0 || !file.valid() || !WriteFile(file.get(), utf8, static_cast<DWORD>(length), &written, nullptr) ||
+            written != static_cast<DWORD>(length)) {
+            return false;
+        }
     }
-    return MoveFileExA(partial, path, MOVEFILE_REPLACE_EXISTING);
+    return MoveFileExW(partial, path, MOVEFILE_REPLACE_EXISTING);
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    char exe[kTextSize] = "", cwd[kTextSize] = "", sites[64], player[16], record[kTextSize];
-    GetModuleFileNameA(nullptr, exe, kTextSize);
-    GetCurrentDirectoryA(kTextSize, cwd);
+    wchar_t exe[kTextSize] = L"", cwd[kTextSize] = L"", sites[64], player[16], record[kTextSize];
+    GetModuleFileNameW(nullptr, exe, kTextSize);
+    GetCurrentDirectoryW(kTextSize, cwd);
     SiteAddresses(exe, sites);
     PlayerId(exe, player);
-    char server[16];
-    lstrcpynA(server, sites, 16);
-    for (char* c = server; *c; ++c) {
-        if (*c == ' ') *c = '\0';
+    wchar_t server[16];
+    lstrcpynW(server, sites, 16);
+    for (wchar_t* c = server; *c; ++c) {
+        if (*c == L' ') *c = L'\0';
     }
 
-    static char text[4 * kTextSize];
-    DWORD recordLength = GetEnvironmentVariableA("QUILLMARSH_DEMO_RECORD", record, kTextSize);
+    static wchar_t text[4 * kTextSize];
+    DWORD recordLength = GetEnvironmentVariableW(L"QUILLMARSH_DEMO_RECORD", record, kTextSize);
     if (recordLength > 0 && recordLength < kTextSize) {
         // lstrcat, not wsprintf: wsprintf stops at 1024 characters and paths may be long.
-        const char* lines[][2] = {{"exe=", exe},     {"cwd=", cwd},       {"command=", GetCommandLineA()},
-                                  {"sites=", sites}, {"server=", server}, {"player=", player}};
-        text[0] = '\0';
+        const wchar_t* lines[][2] = {{L"exe=", exe},     {L"cwd=", cwd},       {L"command=", GetCommandLineW()},
+                                     {L"sites=", sites}, {L"server=", server}, {L"player=", player}};
+        text[0] = L'\0';
         for (const auto& line : lines) {
-            lstrcatA(lstrcatA(lstrcatA(text, line[0]), line[1]), "\n");
+            lstrcatW(lstrcatW(lstrcatW(text, line[0]), line[1]), L"\n");
         }
         return WriteRecord(record, text) ? 0 : 1;
     }
-    wsprintfA(text, "Server address: %s\nPlayer ID: %s", server, player);
-    MessageBoxA(nullptr, text, "Vorthane demo client", MB_OK | MB_ICONINFORMATION);
+    wsprintfW(text, L"Server address: %s\nPlayer ID: %s", server, player);
+    MessageBoxW(nullptr, text, L"Vorthane demo client", MB_OK | MB_ICONINFORMATION);
     return 0;
 }

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "LauncherSettings.h"
+#include "rules/LauncherSettings.h"
 
 // The Launch command: checks the settings, saves them, patches the client, brings player.dat in
 // line with the player ID and starts the client. Returns the one message to show when a step

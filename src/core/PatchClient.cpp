@@ -1,7 +1,7 @@
 #include "PatchClient.h"
 
-#include "FileIo.h"
-#include "RunErrors.h"
+#include "win32/FileIo.h"
+#include "rules/RunErrors.h"
 
 // The client is the player's only copy, so it is never truncated or re-created: the span that
 // holds all twelve sites (61 bytes, inside one disk sector) is read, changed and written back

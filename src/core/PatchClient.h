@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ClientPatchSites.h"
+#include "rules/ClientPatchSites.h"
 
 // Writes the server address into the twelve sites of the client executable, in place.
 // Raises EInOutError when the client cannot be opened for writing, is too short to hold

@@ -1,8 +1,8 @@
 #include "PlayerFile.h"
 
-#include "ClientPath.h"
-#include "FileIo.h"
-#include "PlayerRecord.h"
+#include "rules/ClientPath.h"
+#include "win32/FileIo.h"
+#include "rules/PlayerRecord.h"
 
 std::string ReadPlayerFile(const std::string& clientPath) {
     const std::string path = PlayerFilePath(clientPath);
@@ -17,7 +17,7 @@ std::string ReadPlayerFile(const std::string& clientPath) {
 void UpdatePlayerFile(const std::string& clientPath, int32_t playerId) {
     const std::string path = PlayerFilePath(clientPath);
     if (playerId == 0) {
-        if (FileExists(path)) DeleteFileA(path.c_str());
+        if (FileExists(path)) RemoveFile(path);
     } else if (playerId > 0) {
         Win32Handle file = OpenFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
         const PlayerRecord record = EncodePlayerId(static_cast<uint32_t>(playerId));

@@ -1,9 +1,11 @@
 #include "SettingsFile.h"
 
-#include <windows.h>
+#include <algorithm>
 
-#include "IntegerRule.h"
-#include "RunErrors.h"
+#include "rules/IntegerRule.h"
+#include "rules/RunErrors.h"
+#include "win32/ModulePath.h"
+#include "win32/ProfileFile.h"
 
 namespace {
 
@@ -12,51 +14,48 @@ constexpr const char* kAddressSection = "Server IP address";
 constexpr const char* kDomainSection = "Server domain name";
 constexpr const char* kPlayerSection = "Player ID";
 
-std::string ReadText(const std::string& path, const char* section, const char* key) {
-    char buffer[2048];
-    GetPrivateProfileStringA(section, key, "", buffer, sizeof buffer, path.c_str());
-    return buffer;
+bool IsAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-void WriteText(const std::string& path, const char* section, const char* key, const std::string& value) {
-    if (!WritePrivateProfileStringA(section, key, value.c_str(), path.c_str())) throw EIniFileException(path);
+void WriteText(const ProfileFile& file, const char* section, const char* key, const std::string& value) {
+    if (!file.Write(section, key, value)) throw EIniFileException(file.Path());
 }
 
 }  // namespace
 
-std::string SettingsFilePath() {
-    std::string module(MAX_PATH, '\0');
-    for (;;) {
-        DWORD length = GetModuleFileNameA(nullptr, module.data(), static_cast<DWORD>(module.size()));
-        if (length < module.size()) {
-            module.resize(length);
-            break;
-        }
-        module.resize(module.size() * 2);  // the path was cut short: try a larger buffer
-    }
-    return module.substr(0, module.find_last_of("\\/:") + 1) + "config.ini";
-}
+std::string SettingsFilePath() { return ModuleFolder() + "config.ini"; }
 
 LauncherSettings LoadSettings() {
-    const std::string path = SettingsFilePath();
+    const ProfileFile file(SettingsFilePath());
     LauncherSettings settings;
-    settings.ClientPath = ReadText(path, kClientSection, kClientSection);
-    settings.AddressPart1 = ReadText(path, kAddressSection, "Part 1");
-    settings.AddressPart2 = ReadText(path, kAddressSection, "Part 2");
-    settings.AddressPart3 = ReadText(path, kAddressSection, "Part 3");
-    settings.AddressPart4 = ReadText(path, kAddressSection, "Part 4");
-    settings.DomainName = ReadText(path, kDomainSection, kDomainSection);
-    settings.PlayerId = TryStrToInt(ReadText(path, kPlayerSection, kPlayerSection)).value_or(0);
+    settings.ClientPath = file.Read(kClientSection, kClientSection);
+    settings.AddressPart1 = file.Read(kAddressSection, "Part 1");
+    settings.AddressPart2 = file.Read(kAddressSection, "Part 2");
+    settings.AddressPart3 = file.Read(kAddressSection, "Part 3");
+    settings.AddressPart4 = file.Read(kAddressSection, "Part 4");
+    settings.DomainName = file.Read(kDomainSection, kDomainSection);
+    settings.PlayerId = TryStrToInt(file.Read(kPlayerSection, kPlayerSection)).value_or(0);
     return settings;
 }
 
 void SaveSettings(const LauncherSettings& settings) {
-    const std::string path = SettingsFilePath();
-    WriteText(path, kClientSection, kClientSection, settings.ClientPath);
-    WriteText(path, kAddressSection, "Part 1", settings.AddressPart1);
-    WriteText(path, kAddressSection, "Part 2", settings.AddressPart2);
-    WriteText(path, kAddressSection, "Part 3", settings.AddressPart3);
-    WriteText(path, kAddressSection, "Part 4", settings.AddressPart4);
-    WriteText(path, kDomainSection, kDomainSection, settings.DomainName);
-    WriteText(path, kPlayerSection, kPlayerSection, std::to_string(settings.PlayerId));
+    const ProfileFile file(SettingsFilePath());
+    const std::string playerId = std::to_string(settings.PlayerId);
+    // ASCII reads the same in every code page, so such a file stays ANSI, as other readers
+    // expect. Any other text goes into the Unicode form, where it comes back exactly whatever
+    // the code page of the Windows that reads it.
+    const std::string* texts[] = {&settings.ClientPath,   &settings.AddressPart1, &settings.AddressPart2,
+                                  &settings.AddressPart3, &settings.AddressPart4, &settings.DomainName};
+    if (!std::all_of(std::begin(texts), std::end(texts), [](const std::string* text) { return IsAscii(*text); }) &&
+        !file.StoreAsUnicode()) {
+        throw EIniFileException(file.Path());
+    }
+    WriteText(file, kClientSection, kClientSection, settings.ClientPath);
+    WriteText(file, kAddressSection, "Part 1", settings.AddressPart1);
+    WriteText(file, kAddressSection, "Part 2", settings.AddressPart2);
+    WriteText(file, kAddressSection, "Part 3", settings.AddressPart3);
+    WriteText(file, kAddressSection, "Part 4", settings.AddressPart4);
+    WriteText(file, kDomainSection, kDomainSection, settings.DomainName);
+    WriteText(file, kPlayerSection, kPlayerSection, playerId);
 }

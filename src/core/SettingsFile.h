@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "LauncherSettings.h"
+#include "rules/LauncherSettings.h"
 
 // config.ini beside the launcher's own executable, whatever the current directory.
 std::string SettingsFilePath();

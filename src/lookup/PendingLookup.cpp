@@ -1,7 +1,7 @@
 #include "PendingLookup.h"
 
 #include "WSocket.h"
-#include "core/Win32Handle.h"
+#include "win32/Win32Handle.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void PendingLookup::Complete(ResolveOutcome outcome) noexcept {
     std::lock_guard guard(lock_);
     if (!window_) return;
     outcome_ = std::move(outcome);
-    PostMessageA(window_, message_, generation_, 0);
+    PostMessageW(window_, message_, generation_, 0);
 }
 
 void PendingLookup::Cancel() {

@@ -6,12 +6,13 @@
 #include <cstring>
 #include <utility>
 
-#include "NumericHost.h"
-#include "core/Win32Handle.h"
+#include "rules/NumericHost.h"
+#include "win32/Text.h"
+#include "win32/Win32Handle.h"
 
 namespace {
 
-using AddressInfoList = UniqueHandle<addrinfo*, freeaddrinfo>;
+using AddressInfoList = UniqueHandle<ADDRINFOW*, FreeAddrInfoW>;
 
 Resolver& ActiveResolver() {
     static Resolver resolver = ResolveIPv4;
@@ -21,13 +22,15 @@ Resolver& ActiveResolver() {
 }  // namespace
 
 ResolveOutcome ResolveIPv4(const std::string& hostName) {
-    addrinfo hints{};
+    ADDRINFOW hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;  // one entry per address rather than one per socket type
-    addrinfo* found = nullptr;
-    if (int error = getaddrinfo(hostName.c_str(), nullptr, &hints, &found)) return {static_cast<uint16_t>(error), {}};
+    ADDRINFOW* found = nullptr;
+    if (int error = GetAddrInfoW(Widen(hostName).c_str(), nullptr, &hints, &found)) {
+        return {static_cast<uint16_t>(error), {}};
+    }
     AddressInfoList list(found);
-    for (const addrinfo* entry = list.get(); entry; entry = entry->ai_next) {
+    for (const ADDRINFOW* entry = list.get(); entry; entry = entry->ai_next) {
         if (entry->ai_family != AF_INET || entry->ai_addrlen < sizeof(sockaddr_in)) continue;
         const auto* ipv4 = reinterpret_cast<const sockaddr_in*>(entry->ai_addr);
         AddressBytes address;

@@ -1,15 +1,16 @@
 #include "WSocket.h"
 
-#include "NumericHost.h"
+#include "rules/NumericHost.h"
 #include "PendingLookup.h"
-#include "core/Win32Handle.h"
+#include "win32/Text.h"
+#include "win32/Win32Handle.h"
 
 namespace {
 
 using WindowHandle = UniqueHandle<HWND, DestroyWindow>;
 
 constexpr UINT kLookupDone = WM_APP + 1;  // wParam: the generation of the lookup that ended
-constexpr const char* kWindowClass = "QuillmarshLookupWindow";
+constexpr const wchar_t* kWindowClass = L"QuillmarshLookupWindow";
 
 }  // namespace
 
@@ -18,11 +19,11 @@ constexpr const char* kWindowClass = "QuillmarshLookupWindow";
 struct TWSocket::Impl {
     explicit Impl(TWSocket& owner) : owner(owner) {
         RegisterWindowClass();
-        window = WindowHandle(CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                              GetModuleHandleA(nullptr), nullptr));
+        window = WindowHandle(CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                              GetModuleHandleW(nullptr), nullptr));
         if (!window.valid())
             throw ESocketException("Cannot create the lookup window, error #" + std::to_string(GetLastError()));
-        SetWindowLongPtrA(window.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        SetWindowLongPtrW(window.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
     ~Impl() { CancelPending(); }  // before the window goes, so nothing is posted to it afterwards
 
@@ -48,28 +49,28 @@ struct TWSocket::Impl {
 
     static void RegisterWindowClass() {
         static const ATOM atom = [] {
-            WNDCLASSEXA windowClass{};
+            WNDCLASSEXW windowClass{};
             windowClass.cbSize = sizeof windowClass;
             windowClass.lpfnWndProc = WindowProc;
-            windowClass.hInstance = GetModuleHandleA(nullptr);
+            windowClass.hInstance = GetModuleHandleW(nullptr);
             windowClass.lpszClassName = kWindowClass;
-            return RegisterClassExA(&windowClass);
+            return RegisterClassExW(&windowClass);
         }();
         if (!atom)
             throw ESocketException("Cannot register the lookup window, error #" + std::to_string(GetLastError()));
     }
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message != kLookupDone) return DefWindowProcA(window, message, wParam, lParam);
+        if (message != kLookupDone) return DefWindowProcW(window, message, wParam, lParam);
         // No exception may cross this Windows frame (on i686 it would end the program): an error from
         // the completion handler is reported here, as an error escaping any handler is.
         try {
-            if (auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrA(window, GWLP_USERDATA)))
+            if (auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
                 impl->OnLookupDone(wParam);
         } catch (const std::exception& error) {
-            MessageBoxA(nullptr, error.what(), nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+            MessageBoxW(nullptr, Widen(error.what()).c_str(), nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
         } catch (...) {
-            MessageBoxA(nullptr, "DNS lookup: unknown error.", nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+            MessageBoxW(nullptr, L"DNS lookup: unknown error.", nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
         }
         return 0;
     }

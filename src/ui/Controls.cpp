@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "DeviceContext.h"
-#include "LastError.h"
+#include "win32/DeviceContext.h"
+#include "win32/LastError.h"
+#include "win32/Text.h"
 
 namespace {
 
 std::string ResourceString(int id) {
-    char buffer[256];
-    int length = LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), buffer, sizeof buffer);
-    return std::string(buffer, static_cast<size_t>(length));
+    wchar_t buffer[256];
+    int length = LoadStringW(GetModuleHandleW(nullptr), static_cast<UINT>(id), buffer, 256);
+    return Narrow(std::wstring_view(buffer, static_cast<size_t>(length)));
 }
 
 std::string Caption(const ControlSpec& entry) {
@@ -20,10 +21,10 @@ std::string Caption(const ControlSpec& entry) {
 
 int TextWidth(HWND control) {
     WindowDc dc(control);
-    SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageA(control, WM_GETFONT, 0, 0)));
-    std::string text = ControlText(control);
+    SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const std::wstring text = Widen(ControlText(control));
     SIZE extent{};
-    GetTextExtentPoint32A(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
     return extent.cx;
 }
 
@@ -35,15 +36,17 @@ void PlaceLabel(HWND label, LayoutRect rect) {
 
 HWND CreateLabel(HWND parent, int id, const std::string& text) {
     // One line, as every label of the window is.
-    return CreateChild(parent, id, "Static", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX);
+    return CreateChild(parent, id, L"Static", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX);
 }
 
 }  // namespace
 
-HWND CreateChild(HWND parent, int id, const char* className, const std::string& text, DWORD style, DWORD exStyle) {
-    HWND child = CreateWindowExA(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-    if (!child) ThrowLastError(className);
+HWND CreateChild(HWND parent, int id, const wchar_t* className, const std::string& text, DWORD style,
+                 DWORD exStyle) {
+    HWND child = CreateWindowExW(exStyle, className, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                                 parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+                                 nullptr);
+    if (!child) ThrowLastError(("CreateWindowEx " + Narrow(className)).c_str());
     return child;
 }
 
@@ -51,17 +54,17 @@ void CreateControl(HWND parent, const ControlSpec& entry) {
     switch (entry.kind) {
         case ControlKind::Image:
             // Stretched to the control, so the picture grows with the monitor's DPI.
-            CreateChild(parent, entry.id, "Static", "", SS_BITMAP | SS_REALSIZECONTROL);
+            CreateChild(parent, entry.id, L"Static", "", SS_BITMAP | SS_REALSIZECONTROL);
             return;
         case ControlKind::Edit: {
             if (entry.labelId) CreateLabel(parent, entry.labelId, Caption(entry));
             DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (entry.readOnly ? ES_READONLY : 0);
-            HWND edit = CreateChild(parent, entry.id, "Edit", "", style, WS_EX_CLIENTEDGE);
-            if (entry.maxLength) SendMessageA(edit, EM_LIMITTEXT, static_cast<WPARAM>(entry.maxLength), 0);
+            HWND edit = CreateChild(parent, entry.id, L"Edit", "", style, WS_EX_CLIENTEDGE);
+            if (entry.maxLength) SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(entry.maxLength), 0);
             return;
         }
         case ControlKind::Button:
-            CreateChild(parent, entry.id, "Button", Caption(entry), WS_TABSTOP | BS_PUSHBUTTON);
+            CreateChild(parent, entry.id, L"Button", Caption(entry), WS_TABSTOP | BS_PUSHBUTTON);
             return;
         case ControlKind::Label:
             CreateLabel(parent, entry.id, Caption(entry));
@@ -90,13 +93,13 @@ void PlaceControl(HWND parent, const ControlSpec& entry, int dpi) {
 void SetEditMargins(HWND edit, int rightMargin) {
     // A TrueType font gives an edit wide margins, and the three-character fields would no
     // longer show three digits.
-    SendMessageA(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1 + rightMargin));
+    SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1 + rightMargin));
 }
 
 std::string ControlText(HWND window) {
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-    return text;
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return Narrow(text);
 }
 
-void SetControlText(HWND window, const std::string& text) { SetWindowTextA(window, text.c_str()); }
+void SetControlText(HWND window, const std::string& text) { SetWindowTextW(window, Widen(text).c_str()); }

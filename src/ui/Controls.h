@@ -7,7 +7,7 @@
 
 // Plain child controls made from their design entry, and their texts.
 
-HWND CreateChild(HWND parent, int id, const char* className, const std::string& text, DWORD style,
+HWND CreateChild(HWND parent, int id, const wchar_t* className, const std::string& text, DWORD style,
                  DWORD exStyle = 0);
 
 // An image, edit (with its label when it has one), button or label; not the spin field.

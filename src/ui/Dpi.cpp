@@ -1,11 +1,11 @@
 #include "Dpi.h"
 
-#include "DeviceContext.h"
-#include "SystemProc.h"
+#include "win32/DeviceContext.h"
+#include "win32/SystemProc.h"
 
 int WindowDpi(HWND window) {
     using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-    if (auto getDpiForWindow = SystemProc<GetDpiForWindowFn>("user32.dll", "GetDpiForWindow")) {
+    if (auto getDpiForWindow = SystemProc<GetDpiForWindowFn>(L"user32.dll", "GetDpiForWindow")) {
         return static_cast<int>(getDpiForWindow(window));
     }
     return GetDeviceCaps(WindowDc(nullptr).get(), LOGPIXELSY);
@@ -14,7 +14,7 @@ int WindowDpi(HWND window) {
 SIZE WindowSizeForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, int dpi) {
     RECT rect{0, 0, clientWidth, clientHeight};
     using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    if (auto adjustForDpi = SystemProc<AdjustForDpiFn>("user32.dll", "AdjustWindowRectExForDpi")) {
+    if (auto adjustForDpi = SystemProc<AdjustForDpiFn>(L"user32.dll", "AdjustWindowRectExForDpi")) {
         adjustForDpi(&rect, style, FALSE, exStyle, static_cast<UINT>(dpi));
     } else {
         AdjustWindowRectEx(&rect, style, FALSE, exStyle);

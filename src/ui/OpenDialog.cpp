@@ -1,23 +1,88 @@
 #include "OpenDialog.h"
 
-#include <commdlg.h>
+#include <shobjidl.h>
 
-#include <algorithm>
-#include <vector>
+#include <system_error>
+
+#include "rules/ClientPath.h"
+#include "win32/Text.h"
+#include "win32/WidePath.h"
+
+namespace {
+
+// Releases a COM interface on every path.
+template <typename T>
+class ComPtr {
+public:
+    ComPtr() = default;
+    ~ComPtr() {
+        if (p_) p_->Release();
+    }
+    ComPtr(const ComPtr&) = delete;
+    ComPtr& operator=(const ComPtr&) = delete;
+    T* operator->() const { return p_; }
+    T** put() { return &p_; }
+    T* get() const { return p_; }
+
+private:
+    T* p_ = nullptr;
+};
+
+// A string the shell allocated, freed on every path.
+class CoTaskText {
+public:
+    ~CoTaskText() { CoTaskMemFree(text_); }
+    wchar_t** put() { return &text_; }
+    const wchar_t* get() const { return text_; }
+
+private:
+    wchar_t* text_ = nullptr;
+};
+
+void Check(HRESULT result, const char* call) {
+    if (FAILED(result)) throw std::system_error(static_cast<int>(result), std::system_category(), call);
+}
+
+}  // namespace
 
 bool TOpenDialog::Execute(HWND owner) {
-    std::vector<char> file(std::max<size_t>(FileName.size() + 1, 32 * 1024), '\0');
-    std::copy(FileName.begin(), FileName.end(), file.begin());
+    // The dialog needs COM on this thread; a second initialisation only counts up.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    struct ComScope {
+        bool started;
+        ~ComScope() {
+            if (started) CoUninitialize();
+        }
+    } scope{SUCCEEDED(com)};
 
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = "Executable File\0*.exe\0";
-    dialog.lpstrFile = file.data();
-    dialog.nMaxFile = static_cast<DWORD>(file.size());
-    dialog.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_ENABLESIZING | OFN_EXPLORER;
-    if (!GetOpenFileNameA(&dialog)) return false;
+    ComPtr<IFileOpenDialog> dialog;
+    Check(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
+                           reinterpret_cast<void**>(dialog.put())),
+          "the file dialog");
+    const COMDLG_FILTERSPEC filter{L"Executable File", L"*.exe"};
+    Check(dialog->SetFileTypes(1, &filter), "the file dialog's filter");
+    FILEOPENDIALOGOPTIONS options = 0;
+    Check(dialog->GetOptions(&options), "the file dialog's options");
+    Check(dialog->SetOptions(options | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST | FOS_FILEMUSTEXIST),
+          "the file dialog's options");
 
-    FileName = file.data();
+    // Start from the file chosen last time: its folder, and its name in the name box.
+    const std::string folder(DirectoryPart(FileName));
+    ComPtr<IShellItem> folderItem;
+    if (!folder.empty() && SUCCEEDED(SHCreateItemFromParsingName(WidePath(folder).c_str(), nullptr, IID_IShellItem,
+                                                                 reinterpret_cast<void**>(folderItem.put())))) {
+        dialog->SetFolder(folderItem.get());
+    }
+    dialog->SetFileName(Widen(FileName.substr(folder.size())).c_str());
+
+    const HRESULT shown = dialog->Show(owner);
+    if (shown == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return false;
+    Check(shown, "the file dialog");
+
+    ComPtr<IShellItem> chosen;
+    Check(dialog->GetResult(chosen.put()), "the file dialog's choice");
+    CoTaskText path;
+    Check(chosen->GetDisplayName(SIGDN_FILESYSPATH, path.put()), "the file dialog's choice");
+    FileName = Narrow(WithoutLongForm(path.get()));
     return true;
 }

@@ -9,11 +9,11 @@ namespace {
 
 int RunMessageLoop(HWND form) {
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // The dialog manager's keys: Tab and Shift+Tab move through the controls.
-        if (IsDialogMessageA(form, &message)) continue;
+        if (IsDialogMessageW(form, &message)) continue;
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
 }

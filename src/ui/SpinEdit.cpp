@@ -18,15 +18,15 @@ void TSpinEdit::Create(HWND parent, int editId, int upDownId) {
 
     // The up-down comes first, so that it lies above the edit it overlaps; as it takes no focus,
     // the tab order is unchanged.
-    upDown_ = CreateChild(parent, upDownId, UPDOWN_CLASSA, "", 0);
+    upDown_ = CreateChild(parent, upDownId, UPDOWN_CLASSW, "", 0);
     // The up-down is no buddy: the field's own rules read and write the text. Its position stays
     // mid-range, so that both buttons always notify; each press steps by exactly 1.
-    SendMessageA(upDown_, UDM_SETRANGE32, 0, 2);
-    SendMessageA(upDown_, UDM_SETPOS32, 0, 1);
+    SendMessageW(upDown_, UDM_SETRANGE32, 0, 2);
+    SendMessageW(upDown_, UDM_SETPOS32, 0, 1);
     UDACCEL step{0, 1};
-    SendMessageA(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
+    SendMessageW(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
 
-    edit_ = CreateChild(parent, editId, "Edit", "", WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    edit_ = CreateChild(parent, editId, L"Edit", "", WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     SetWindowSubclass(edit_, EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     SetValue(range_.min);
 }

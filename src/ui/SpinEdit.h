@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Form1Layout.h"
-#include "SpinRules.h"
+#include "rules/SpinRules.h"
 
 // A spin field: an edit whose text is the value, with an up-down control over its right end.
 // Its rules are in SpinRules.h; this class wires them to the keys, the buttons and leaving.

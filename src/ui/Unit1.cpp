@@ -7,20 +7,21 @@
 #include "AppTitle.h"
 #include "Controls.h"
 #include "Dpi.h"
-#include "LastError.h"
+#include "win32/LastError.h"
 #include "Form1Layout.h"
 #include "MessageBoxes.h"
 #include "ResourceIds.h"
-#include "core/ClientPath.h"
+#include "rules/ClientPath.h"
 #include "core/LaunchClient.h"
-#include "core/Messages.h"
+#include "rules/Messages.h"
 #include "core/PlayerFile.h"
 #include "core/SettingsFile.h"
-#include "lookup/ExtractPart.h"
+#include "rules/ExtractPart.h"
+#include "win32/Text.h"
 
 namespace {
 
-constexpr char kClassName[] = "TForm1";
+constexpr wchar_t kClassName[] = L"TForm1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kExStyle = 0;
 
@@ -28,19 +29,19 @@ constexpr DWORD kExStyle = 0;
 constexpr int kAddressFields[] = {IDC_LABELEDEDIT2, IDC_EDIT1, IDC_EDIT2, IDC_EDIT3};
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
-    WNDCLASSEXA windowClass{};
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = instance;
     // Shared icons and cursors belong to the system: nothing to release.
-    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_APPLICATION_ICON));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_APPLICATION_ICON), IMAGE_ICON,
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APPLICATION_ICON));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APPLICATION_ICON), IMAGE_ICON,
                                                         GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
                                                         LR_SHARED));
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kClassName;
-    if (!RegisterClassExA(&windowClass)) ThrowLastError("RegisterClassEx");
+    if (!RegisterClassExW(&windowClass)) ThrowLastError("RegisterClassEx");
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
 TForm1::TForm1(HINSTANCE instance) {
     RegisterFormClass(instance, WndProc);
     // The size follows in OnCreate, once the window knows its monitor's DPI.
-    CreateWindowExA(kExStyle, kClassName, kApplicationTitle, kStyle, kForm1Bounds.left, kForm1Bounds.top, 0, 0,
+    CreateWindowExW(kExStyle, kClassName, kApplicationTitle, kStyle, kForm1Bounds.left, kForm1Bounds.top, 0, 0,
                     nullptr, nullptr, instance, this);
     if (!hwnd_) ThrowLastError("CreateWindowEx");
 }
@@ -64,12 +65,12 @@ void TForm1::Show(int showCommand) {
 
 LRESULT CALLBACK TForm1::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         form->hwnd_ = hwnd;
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
-    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (!form) return DefWindowProcA(hwnd, message, wParam, lParam);
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!form) return DefWindowProcW(hwnd, message, wParam, lParam);
 
     LRESULT result = 0;
     ReportingErrors(hwnd, [&] { result = form->Dispatch(message, wParam, lParam); });
@@ -101,16 +102,16 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY:
-            SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+            SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
             hwnd_ = nullptr;
             return 0;
     }
-    return DefWindowProcA(hwnd_, message, wParam, lParam);
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
 void TForm1::OnCreate() {
     picture_ = UniqueHandle<HBITMAP, DeleteObject>(static_cast<HBITMAP>(
-        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_IMAGE1), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_IMAGE1), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
     for (const ControlSpec& entry : kForm1Controls) {
         if (entry.kind == ControlKind::SpinEdit) {
             SpinEdit1.Create(hwnd_, IDC_SPINEDIT1, IDC_SPINEDIT1_UPDOWN);
@@ -118,7 +119,7 @@ void TForm1::OnCreate() {
             CreateControl(hwnd_, entry);
         }
     }
-    SendMessageA(Control(IDC_IMAGE1), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));
+    SendMessageW(Control(IDC_IMAGE1), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));
     int dpi = WindowDpi(hwnd_);
     LayOut(dpi);
     SIZE size = WindowSizeForClient(ScaleToDpi(kForm1Bounds.width, dpi), ScaleToDpi(kForm1Bounds.height, dpi), kStyle,
@@ -134,12 +135,12 @@ void TForm1::OnCreate() {
 
 // The font and the place of every control at `dpi`.
 void TForm1::LayOut(int dpi) {
-    UniqueHandle<HFONT, DeleteObject> font(CreateFontA(-ScaleToDpi(kForm1FontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE,
+    UniqueHandle<HFONT, DeleteObject> font(CreateFontW(-ScaleToDpi(kForm1FontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE,
                                                        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                                                       kForm1FontName));
+                                                       Widen(kForm1FontName).c_str()));
     for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }
     font_ = std::move(font);  // the old font goes only now that no control uses it
     for (const ControlSpec& entry : kForm1Controls) {
@@ -178,9 +179,9 @@ LRESULT TForm1::OnNotify(const NMHDR& header) {
 
 LRESULT TForm1::OnCtlColorStatic(HDC dc, HWND control) {
     // Read-only edits keep the white of an edit; labels and the picture take the button face.
-    char className[16]{};
-    GetClassNameA(control, className, sizeof className);
-    int color = lstrcmpiA(className, "Edit") == 0 ? COLOR_WINDOW : COLOR_BTNFACE;
+    wchar_t className[16]{};
+    GetClassNameW(control, className, 16);
+    int color = lstrcmpiW(className, L"Edit") == 0 ? COLOR_WINDOW : COLOR_BTNFACE;
     SetBkColor(dc, GetSysColor(color));
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(color));

@@ -5,8 +5,8 @@
 
 #include "OpenDialog.h"
 #include "SpinEdit.h"
-#include "core/LauncherSettings.h"
-#include "core/Win32Handle.h"
+#include "rules/LauncherSettings.h"
+#include "win32/Win32Handle.h"
 #include "lookup/WSocket.h"
 
 // The launcher's one window. It owns its controls, the Browse dialog and the lookup component;

@@ -30,15 +30,18 @@ TEST_F(BrowseTest, TakesAFileWhoseNameEndsInClientExe) {
 }
 
 TEST_F(BrowseTest, DialogOffersClientExeFirstThenTheFileChosenLast) {
-    Open();
+    Launcher& launcher = Open();
     HWND dialog = Browse();
     EXPECT_EQ(Text(FileNameBox(dialog)), "client.exe");
     ChooseFile(dialog, GameFile("myclient.exe"));
 
     dialog = Browse();
     EXPECT_EQ(Text(FileNameBox(dialog)), "myclient.exe");
-    EXPECT_EQ(ShownFolder(dialog), "game");
-    CancelFileDialog(dialog);
+    // The dialog shows the folder of the file chosen last: the bare name finds that file.
+    WriteText(folder_.client(), "MZ");
+    ChooseFile(dialog, "client.exe");
+    launcher.Settle();
+    EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT1), folder_.client());
 }
 
 TEST_F(BrowseTest, RefusesAnyOtherFileAndKeepsThePath) {

@@ -9,7 +9,6 @@ namespace {
 constexpr int kMessageTextId = 0xFFFF;
 constexpr int kFileNameComboId = 0x47C;  // cmb13
 constexpr int kFileNameEditId = 0x480;   // edt1
-constexpr int kLookInId = 0x471;         // cmb2
 
 bool IsDialog(HWND window) { return ClassName(window) == "#32770"; }
 
@@ -69,8 +68,6 @@ HWND FileNameBox(HWND dialog) {
     }
     return GetDlgItem(dialog, kFileNameEditId);
 }
-
-std::string ShownFolder(HWND dialog) { return Text(GetDlgItem(dialog, kLookInId)); }
 
 void ChooseFile(HWND dialog, const std::string& path) {
     SetText(FileNameBox(dialog), path);

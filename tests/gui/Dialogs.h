@@ -25,8 +25,6 @@ HWND FindFileDialog(DWORD processId);
 HWND WaitForFileDialog(DWORD processId);
 // The edit in which the user types the file name.
 HWND FileNameBox(HWND dialog);
-// The name of the folder the dialog shows (its "Look in" box).
-std::string ShownFolder(HWND dialog);
 // Types `path` as the file name and presses Open; waits until the dialog has gone.
 void ChooseFile(HWND dialog, const std::string& path);
 // Presses Cancel; waits until the dialog has gone.

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "../wine/TestFiles.h"
-#include "core/Win32Handle.h"
+#include "win32/Win32Handle.h"
 
 namespace {
 

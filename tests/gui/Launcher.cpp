@@ -2,13 +2,17 @@
 
 #include <stdexcept>
 
+#include "win32/ProfileFile.h"
+#include "win32/Text.h"
+#include "win32/WidePath.h"
+
 namespace {
 
 std::string LauncherBuildPath() { return BinDir() + "\\QuillmarshLauncher.exe"; }
 
 // The launcher inherits the variable, and passes it on to the client it starts.
 std::string WithRecordVariable(const LauncherFolder& folder) {
-    SetEnvironmentVariableA(kRecordVariable, folder.record().c_str());
+    SetEnvironmentVariableW(Widen(kRecordVariable).c_str(), Widen(folder.record()).c_str());
     return folder.exe();
 }
 
@@ -21,24 +25,25 @@ HWND FindMainWindow(DWORD processId) {
 }  // namespace
 
 LauncherFolder::LauncherFolder() {
-    if (!CopyFileA(LauncherBuildPath().c_str(), exe().c_str(), FALSE))
+    if (!CopyFileW(WidePath(LauncherBuildPath()).c_str(), WidePath(exe()).c_str(), FALSE))
         throw std::runtime_error("cannot copy the launcher from " + LauncherBuildPath());
-    if (!CreateDirectoryA(game().c_str(), nullptr)) throw std::runtime_error("cannot create " + game());
+    if (!CreateDirectoryW(WidePath(game()).c_str(), nullptr)) throw std::runtime_error("cannot create " + game());
 }
 
 void LauncherFolder::SetConfig(ConfigEntry entry, const std::string& value) const {
-    if (!WritePrivateProfileStringA(entry.section, entry.key, value.c_str(), config().c_str()))
+    if (!ProfileFile(config()).Write(entry.section, entry.key, value))
         throw std::runtime_error("cannot write " + config());
 }
 
 std::string LauncherFolder::ConfigValue(ConfigEntry entry) const {
-    char value[2048];
-    DWORD length = GetPrivateProfileStringA(entry.section, entry.key, "(none)", value, sizeof value, config().c_str());
-    return std::string(value, length);
+    wchar_t value[2048];
+    DWORD length = GetPrivateProfileStringW(Widen(entry.section).c_str(), Widen(entry.key).c_str(), L"(none)", value,
+                                            2048, Widen(config()).c_str());
+    return Narrow(std::wstring_view(value, length));
 }
 
 Launcher::Launcher(const LauncherFolder& folder) : process_(WithRecordVariable(folder)) {
-    SetEnvironmentVariableA(kRecordVariable, nullptr);
+    SetEnvironmentVariableW(Widen(kRecordVariable).c_str(), nullptr);
 }
 
 HWND Launcher::WaitForWindow() {

@@ -1,5 +1,7 @@
 #include "WindowDriver.h"
 
+#include "win32/Text.h"
+
 #include <cstring>
 #include <stdexcept>
 
@@ -57,33 +59,34 @@ std::vector<HWND> Children(HWND parent) {
 }
 
 std::string ClassName(HWND window) {
-    char name[256];
-    int length = GetClassNameA(window, name, sizeof name);
-    return std::string(name, length > 0 ? length : 0);
+    wchar_t name[256];
+    int length = GetClassNameW(window, name, 256);
+    return Narrow(std::wstring_view(name, length > 0 ? length : 0));
 }
 
 std::string Text(HWND window) {
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kPatienceMs, &length))
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kPatienceMs, &length))
         throw std::runtime_error("the window does not answer WM_GETTEXTLENGTH");
-    std::string text(length + 1, '\0');
+    std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
                              kPatienceMs, &copied))
         throw std::runtime_error("the window does not answer WM_GETTEXT");
     text.resize(copied);
-    return text;
+    return Narrow(text);
 }
 
 void SetText(HWND window, const std::string& text) {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG,
+    const std::wstring wide = Widen(text);
+    if (!SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), SMTO_ABORTIFHUNG,
                              kPatienceMs, &result))
         throw std::runtime_error("the window does not answer WM_SETTEXT");
 }
 
 void Type(HWND window, const std::string& text) {
-    for (char c : text) PostMessageA(window, WM_CHAR, static_cast<unsigned char>(c), 1);
+    for (wchar_t c : Widen(text)) PostMessageW(window, WM_CHAR, c, 1);
 }
 
 void PressKey(HWND window, UINT virtualKey) {

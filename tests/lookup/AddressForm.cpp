@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "lookup/ExtractPart.h"
+#include "rules/ExtractPart.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Win32Handle.h"
+#include "win32/Win32Handle.h"
 #include "lookup/WSocket.h"
 
 // The test's own small window standing in for the main window: a domain-name field, the four

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Win32Handle.h"
+#include "win32/Win32Handle.h"
 #include "lookup/Resolver.h"
 
 // Stands in for a slow name server, which the tests cannot have here: a lookup of `gatedName`

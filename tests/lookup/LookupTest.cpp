@@ -3,7 +3,7 @@
 #include "AddressForm.h"
 #include "GatedResolver.h"
 #include "MessagePump.h"
-#include "lookup/ExtractPart.h"
+#include "rules/ExtractPart.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ClientPatchSites.h"
+#include "rules/ClientPatchSites.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ClientPath.h"
+#include "rules/ClientPath.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/ErrorReportText.h"
+#include "rules/ErrorReportText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lookup/ExtractPart.h"
+#include "rules/ExtractPart.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/IntegerRule.h"
+#include "rules/IntegerRule.h"
 
 namespace {
 

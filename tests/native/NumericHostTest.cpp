@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lookup/NumericHost.h"
+#include "rules/NumericHost.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/PlayerRecord.h"
+#include "rules/PlayerRecord.h"
 
 namespace {
 

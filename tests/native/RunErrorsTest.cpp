@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/RunErrors.h"
+#include "rules/RunErrors.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ServerAddress.h"
+#include "rules/ServerAddress.h"
 
 namespace {
 

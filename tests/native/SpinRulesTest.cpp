@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/SpinRules.h"
+#include "rules/SpinRules.h"
 
 namespace {
 

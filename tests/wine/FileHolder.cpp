@@ -2,7 +2,7 @@
 // to let go. Usage: file_holder <path> <ready event> <release event>
 #include <windows.h>
 
-#include "core/Win32Handle.h"
+#include "win32/Win32Handle.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) return 2;

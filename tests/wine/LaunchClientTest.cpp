@@ -3,7 +3,7 @@
 #include "TestFiles.h"
 #include "TestProcess.h"
 #include "core/LaunchClient.h"
-#include "core/Messages.h"
+#include "rules/Messages.h"
 #include "core/SettingsFile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "TestFiles.h"
 #include "TestProcess.h"
 #include "core/PatchClient.h"
-#include "core/RunErrors.h"
+#include "rules/RunErrors.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "TestFiles.h"
 #include "core/PlayerFile.h"
-#include "core/RunErrors.h"
+#include "rules/RunErrors.h"
 
 namespace {
 

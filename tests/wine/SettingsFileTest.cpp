@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestFiles.h"
-#include "core/RunErrors.h"
+#include "rules/RunErrors.h"
 #include "core/SettingsFile.h"
 
 namespace {

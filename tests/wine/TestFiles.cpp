@@ -4,7 +4,9 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "core/Win32Handle.h"
+#include "win32/Text.h"
+#include "win32/Win32Handle.h"
+#include "win32/WidePath.h"
 
 namespace {
 
@@ -13,9 +15,9 @@ namespace {
 }
 
 std::string ModuleDir() {
-    char path[MAX_PATH * 4];
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string module(path, length);
+    wchar_t path[MAX_PATH * 4];
+    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
+    std::string module = Narrow(std::wstring_view(path, length));
     return module.substr(0, module.find_last_of('\\'));
 }
 
@@ -24,15 +26,15 @@ std::string ModuleDir() {
 TempDir::TempDir(const std::string& parent) {
     std::string base = parent;
     if (base.empty()) {
-        char temp[MAX_PATH];
-        GetTempPathA(sizeof temp, temp);
-        base = temp;
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        base = Narrow(temp);
     }
     if (base.back() != '\\') base += '\\';
     static unsigned counter = 0;
     for (;;) {
         path_ = base + "qmtest-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
-        if (CreateDirectoryA(path_.c_str(), nullptr)) return;
+        if (CreateDirectoryW(WidePath(path_).c_str(), nullptr)) return;
         if (GetLastError() != ERROR_ALREADY_EXISTS) Fail("CreateDirectory", path_);
     }
 }
@@ -40,29 +42,29 @@ TempDir::TempDir(const std::string& parent) {
 TempDir::~TempDir() { RemoveTree(path_); }
 
 void RemoveTree(const std::string& path) {
-    WIN32_FIND_DATAA entry;
-    FindHandle find(FindFirstFileA((path + "\\*").c_str(), &entry));
+    WIN32_FIND_DATAW entry;
+    FindHandle find(FindFirstFileW(WidePath(path + "\\*").c_str(), &entry));
     if (find.valid()) {
         do {
-            std::string name = entry.cFileName;
+            std::string name = Narrow(entry.cFileName);
             if (name == "." || name == "..") continue;
             std::string child = path + "\\" + name;
             if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 RemoveTree(child);
             } else {
-                SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA(child.c_str());
+                SetFileAttributesW(WidePath(child).c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileW(WidePath(child).c_str());
             }
-        } while (FindNextFileA(find.get(), &entry));
+        } while (FindNextFileW(find.get(), &entry));
     }
-    RemoveDirectoryA(path.c_str());
+    RemoveDirectoryW(WidePath(path).c_str());
 }
 
 std::string BinDir() { return ModuleDir(); }
 std::string DemoClientPath() { return BinDir() + "\\client.exe"; }
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
-    Win32Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+    Win32Handle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                  0, nullptr));
     if (!file.valid()) Fail("open for reading", path);
     LARGE_INTEGER size{};
@@ -80,7 +82,7 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
 }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    Win32Handle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    Win32Handle file(CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     if (!file.valid()) Fail("create", path);
     DWORD written = 0;
     BOOL ok = bytes.empty() || WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
@@ -96,21 +98,21 @@ void WriteText(const std::string& path, const std::string& text) {
     WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::string& path) { return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 uint64_t FileSize(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) Fail("GetFileAttributesEx", path);
+    if (!GetFileAttributesExW(WidePath(path).c_str(), GetFileExInfoStandard, &data)) Fail("GetFileAttributesEx", path);
     return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 void SetReadOnly(const std::string& path, bool readOnly) {
-    if (!SetFileAttributesA(path.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL))
+    if (!SetFileAttributesW(WidePath(path).c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL))
         Fail("SetFileAttributes", path);
 }
 
 void ExtendFile(const std::string& path, uint64_t size) {
-    Win32Handle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    Win32Handle file(CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file.valid()) Fail("open for extending", path);
     LARGE_INTEGER end;
     end.QuadPart = static_cast<LONGLONG>(size);
@@ -124,7 +126,7 @@ std::vector<uint8_t> WithAddress(std::vector<uint8_t> bytes, const AddressBytes&
 }
 
 void CopyDemoClient(const std::string& path) {
-    if (!CopyFileA(DemoClientPath().c_str(), path.c_str(), FALSE)) Fail("copy the demo client to", path);
+    if (!CopyFileW(WidePath(DemoClientPath()).c_str(), WidePath(path).c_str(), FALSE)) Fail("copy the demo client to", path);
 }
 
 bool ReadOnlyIsEnforced() {
@@ -132,7 +134,7 @@ bool ReadOnlyIsEnforced() {
     const std::string probe = dir / "probe";
     WriteText(probe, "x");
     SetReadOnly(probe, true);
-    Win32Handle file(CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    Win32Handle file(CreateFileW(WidePath(probe).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     return !file.valid();
 }
 

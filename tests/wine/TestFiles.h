@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ClientPatchSites.h"
-#include "core/LauncherSettings.h"
+#include "rules/ClientPatchSites.h"
+#include "rules/LauncherSettings.h"
 
 // Real files for the Wine tests: a fresh folder per test, whole-file reads and writes, and the
 // programs the build puts beside the test exe.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "TestFiles.h"
+#include "win32/Text.h"
 
 namespace {
 
@@ -16,12 +17,12 @@ std::string UniqueName(const char* what) {
 }  // namespace
 
 StartedProcess StartProcess(const std::string& exe, const std::string& arguments, const std::string& folder) {
-    std::string commandLine = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
-    STARTUPINFOA startup{};
+    std::wstring commandLine = Widen("\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments));
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &info))
+    if (!CreateProcessW(Widen(exe).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : Widen(folder).c_str(), &startup, &info))
         throw std::runtime_error("cannot start " + exe + ", error " + std::to_string(GetLastError()));
     Win32Handle thread(info.hThread);
     return {Win32Handle(info.hProcess), info.dwProcessId};
@@ -47,8 +48,8 @@ bool RunningProcess::WaitForExit(unsigned timeoutMs) const {
 
 FileHolder::FileHolder(const std::string& path) {
     const std::string readyName = UniqueName("ready"), releaseName = UniqueName("release");
-    ready_ = Win32Handle(CreateEventA(nullptr, TRUE, FALSE, readyName.c_str()));
-    release_ = Win32Handle(CreateEventA(nullptr, TRUE, FALSE, releaseName.c_str()));
+    ready_ = Win32Handle(CreateEventW(nullptr, TRUE, FALSE, Widen(readyName).c_str()));
+    release_ = Win32Handle(CreateEventW(nullptr, TRUE, FALSE, Widen(releaseName).c_str()));
     holder_.emplace(BinDir() + "\\file_holder.exe", "\"" + path + "\" " + readyName + " " + releaseName);
     if (WaitForSingleObject(ready_.get(), 20000) != WAIT_OBJECT_0)
         throw std::runtime_error("file_holder did not open " + path);

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Win32Handle.h"
+#include "win32/Win32Handle.h"
 
 // Real processes for the Wine tests.
 

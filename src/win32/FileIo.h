@@ -11,9 +11,12 @@
 // True when a file (not a directory) exists at the path.
 bool FileExists(const std::string& path);
 
+// Deletes a file; false when it could not be deleted.
+bool RemoveFile(const std::string& path);
+
 [[noreturn]] void ThrowLastIoError();
 
-// CreateFileA that raises on failure.
+// CreateFile that raises on failure.
 Win32Handle OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition);
 
 // Reads exactly `length` bytes at `offset`; fewer raises "Read beyond end of file".

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "core/ClientPatchSites.h"
+#include "ClientPatchSites.h"
 
 // The address a host name already spells out: four decimal numbers of at most 255 joined by three
 // dots, with spaces allowed before and after. 255.255.255.255 is no host, so it gives nothing.

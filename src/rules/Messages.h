@@ -6,4 +6,7 @@ inline constexpr const char* kInvalidAddress = "Invalid server IP address.";
 inline constexpr const char* kInvalidClientPath = "Invalid path to client.exe.";
 inline constexpr const char* kClientNotFound = "Could not find client.exe.";
 inline constexpr const char* kClientNotStarted = "Could not start client.exe.";
+inline constexpr const char* kClientPathTooLong =
+    "Could not start client.exe.\nWindows cannot start a program whose path is this long: move the game to a "
+    "folder with a shorter path.";
 }  // namespace Messages

@@ -1,6 +1,7 @@
 #include "FileIo.h"
 
-#include "RunErrors.h"
+#include "WidePath.h"
+#include "rules/RunErrors.h"
 
 namespace {
 
@@ -14,14 +15,16 @@ OVERLAPPED At(uint64_t offset) {
 }  // namespace
 
 bool FileExists(const std::string& path) {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
+
+bool RemoveFile(const std::string& path) { return DeleteFileW(WidePath(path).c_str()); }
 
 void ThrowLastIoError() { throw EInOutError(static_cast<int>(GetLastError())); }
 
 Win32Handle OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
-    Win32Handle file(CreateFileA(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Win32Handle file(CreateFileW(WidePath(path).c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid()) ThrowLastIoError();
     return file;
 }

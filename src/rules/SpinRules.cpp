@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/IntegerRule.h"
+#include "IntegerRule.h"
 
 int32_t ReadSpinValue(std::string_view text, SpinRange range) {
     return TryStrToInt(text).value_or(range.min);

@@ -1,0 +1,79 @@
+#include "ProfileFile.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "Text.h"
+#include "WidePath.h"
+#include "Win32Handle.h"
+
+namespace {
+
+constexpr char kByteOrderMark[] = {'\xFF', '\xFE'};
+
+// The API may hold the file in a cache of its own (Wine keeps one per process): writing it out
+// and dropping it makes the file on disk the one truth.
+void FlushProfileCache(const std::wstring& path) { WritePrivateProfileStringW(nullptr, nullptr, nullptr, path.c_str()); }
+
+std::string ReadWholeFile(const std::wstring& path) {
+    Win32Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file.valid()) return {};
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size)) return {};
+    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+    DWORD read = 0;
+    if (!bytes.empty() && !ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) return {};
+    bytes.resize(read);
+    return bytes;
+}
+
+// The text of an ANSI profile file, read as the profile API reads it: in the ANSI code page.
+std::wstring FromAnsiFile(const std::string& bytes) {
+    if (bytes.empty()) return {};
+    const int size = static_cast<int>(bytes.size());
+    std::wstring text(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, text.data(), static_cast<int>(text.size()));
+    return text;
+}
+
+bool WriteNewFile(const std::wstring& path, const std::string& bytes) {
+    Win32Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    return file.valid() && WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+           written == bytes.size() && FlushFileBuffers(file.get());
+}
+
+}  // namespace
+
+std::string ProfileFile::Read(const std::string& section, const std::string& key) const {
+    wchar_t value[2048];
+    GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), L"", value, 2048, WidePath(path_).c_str());
+    return Narrow(value);
+}
+
+bool ProfileFile::Write(const std::string& section, const std::string& key, const std::string& value) const {
+    return WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(value).c_str(),
+                                      WidePath(path_).c_str());
+}
+
+bool ProfileFile::StoreAsUnicode() const {
+    const std::wstring path = WidePath(path_);
+    FlushProfileCache(path);
+    const std::string bytes = ReadWholeFile(path);
+    if (bytes.starts_with(std::string_view(kByteOrderMark, 2))) return true;
+
+    const std::wstring text = FromAnsiFile(bytes);
+    std::string unicode(kByteOrderMark, 2);
+    unicode.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+    // Written beside it and moved over it whole, so that a failure leaves the old file as it was.
+    const std::wstring replacement = path + L".new";
+    if (!WriteNewFile(replacement, unicode) ||
+        !MoveFileExW(replacement.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(replacement.c_str());
+        return false;
+    }
+    FlushProfileCache(path);
+    return true;
+}

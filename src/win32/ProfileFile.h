@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+// A settings file through the Windows profile API, in its wide form. The file stays in whatever
+// form it has: ANSI (what the API writes into a new file) or UTF-16LE with a byte-order mark,
+// which the API reads and writes as Unicode.
+class ProfileFile {
+public:
+    explicit ProfileFile(std::string path) : path_(std::move(path)) {}
+
+    const std::string& Path() const { return path_; }
+
+    // The value, or the empty text when the file, section or key is missing. At most 2047
+    // characters come back.
+    std::string Read(const std::string& section, const std::string& key) const;
+
+    // False when the API refused the write.
+    bool Write(const std::string& section, const std::string& key, const std::string& value) const;
+
+    // Stores the file as UTF-16LE with a byte-order mark, keeping every entry: an ANSI file is
+    // converted from the ANSI code page it was written in, a missing one is created empty. Then
+    // any text can be written and comes back exactly. False when the file could not be rewritten.
+    bool StoreAsUnicode() const;
+
+private:
+    std::string path_;
+};

@@ -1,0 +1,41 @@
+#include "WidePath.h"
+
+#include <windows.h>
+
+#include "Text.h"
+
+namespace {
+
+constexpr std::wstring_view kLongPrefix = L"\\\\?\\";
+constexpr std::wstring_view kLongUncPrefix = L"\\\\?\\UNC\\";
+
+std::wstring FullPath(const std::wstring& path) {
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0) return path;  // the file call that follows reports what is wrong with it
+        if (length < full.size()) {
+            full.resize(length);
+            return full;
+        }
+        full.resize(length);
+    }
+}
+
+}  // namespace
+
+std::wstring WidePath(std::string_view path) {
+    std::wstring wide = Widen(path);
+    if (wide.size() < MAX_PATH || wide.starts_with(kLongPrefix)) return wide;
+    // "\\?\" turns off Windows' own clean-up of the path ("\\" runs, "." and ".."), so the full
+    // path is taken first.
+    std::wstring full = FullPath(wide);
+    if (full.starts_with(L"\\\\")) return std::wstring(kLongUncPrefix) + full.substr(2);
+    return std::wstring(kLongPrefix) + full;
+}
+
+std::wstring WithoutLongForm(std::wstring path) {
+    if (path.starts_with(kLongUncPrefix)) return L"\\\\" + path.substr(kLongUncPrefix.size());
+    if (path.starts_with(kLongPrefix)) return path.substr(kLongPrefix.size());
+    return path;
+}
