@@ -7,7 +7,7 @@ packages=(
   cmake make g++ googletest
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   wine wine64 wine32:i386
-  xvfb xauth x11-utils fonts-wine imagemagick
+  xvfb xauth x11-utils fonts-wine imagemagick locales
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
 )
 

@@ -40,5 +40,14 @@ else
   run_as_tester() { "$@"; }
 fi
 
-run_as_tester env QUILLMARSH_BUILD="$QUILLMARSH_BUILD" FULL_DISK="$fulldisk" \
+# Wine's ANSI code page follows the locale; the paths tests need these. They are generated into
+# the build folder, and the machine's own locales stay as they are. Wine garbles non-ASCII file
+# names under a locale that is not UTF-8, so every run uses a UTF-8 one (C.UTF-8: code page 1252).
+locales=$QUILLMARSH_BUILD/locales
+mkdir -p "$locales"
+for locale in en_US ru_RU ja_JP; do
+  [ -d "$locales/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8"
+done
+
+run_as_tester env QUILLMARSH_BUILD="$QUILLMARSH_BUILD" FULL_DISK="$fulldisk" LOCPATH="$locales" LC_ALL=C.UTF-8 \
   xvfb-run -a -s '-screen 0 1024x768x24' bash "$root/scripts/wine-tests.sh" "$@"

@@ -39,6 +39,52 @@ private:
     wchar_t* text_ = nullptr;
 };
 
+// Keeps typed and pasted names shorter than MAX_PATH: Wine's dialog crashes its program on a
+// longer one, and Windows' own dialog takes no longer name either. It acts once the dialog
+// shows its first folder, when its windows exist.
+class NameLengthLimit final : public IFileDialogEvents {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (id == IID_IUnknown || id == IID_IFileDialogEvents) {
+            *object = static_cast<IFileDialogEvents*>(this);
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    // Lives on the stack for the whole Show: the dialog's references need no counting.
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+    HRESULT STDMETHODCALLTYPE OnFolderChange(IFileDialog* dialog) override {
+        ComPtr<IOleWindow> window;
+        HWND handle = nullptr;
+        if (SUCCEEDED(dialog->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(window.put()))) &&
+            SUCCEEDED(window->GetWindow(&handle))) {
+            EnumChildWindows(handle, LimitEdit, 0);
+        }
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE OnFileOk(IFileDialog*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnFolderChanging(IFileDialog*, IShellItem*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnSelectionChange(IFileDialog*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnShareViolation(IFileDialog*, IShellItem*, FDE_SHAREVIOLATION_RESPONSE*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE OnTypeChange(IFileDialog*) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE OnOverwrite(IFileDialog*, IShellItem*, FDE_OVERWRITE_RESPONSE*) override {
+        return E_NOTIMPL;
+    }
+
+private:
+    static BOOL CALLBACK LimitEdit(HWND child, LPARAM) {
+        wchar_t className[16]{};
+        GetClassNameW(child, className, 16);
+        if (lstrcmpiW(className, L"Edit") == 0) SendMessageW(child, EM_LIMITTEXT, MAX_PATH - 1, 0);
+        return TRUE;
+    }
+};
+
 void Check(HRESULT result, const char* call) {
     if (FAILED(result)) throw std::system_error(static_cast<int>(result), std::system_category(), call);
 }
@@ -75,7 +121,11 @@ bool TOpenDialog::Execute(HWND owner) {
     }
     dialog->SetFileName(Widen(FileName.substr(folder.size())).c_str());
 
+    NameLengthLimit limit;
+    DWORD cookie = 0;
+    const bool advised = SUCCEEDED(dialog->Advise(&limit, &cookie));
     const HRESULT shown = dialog->Show(owner);
+    if (advised) dialog->Unadvise(cookie);
     if (shown == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return false;
     Check(shown, "the file dialog");
 

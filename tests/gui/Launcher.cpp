@@ -24,10 +24,12 @@ HWND FindMainWindow(DWORD processId) {
 
 }  // namespace
 
-LauncherFolder::LauncherFolder() {
+LauncherFolder::LauncherFolder(const std::string& launcherFolder, const std::string& gameFolder)
+    : home_(launcherFolder.empty() ? dir_.path() : dir_ / launcherFolder), game_(dir_ / gameFolder) {
+    if (!launcherFolder.empty()) MakeFolder(home_);
     if (!CopyFileW(WidePath(LauncherBuildPath()).c_str(), WidePath(exe()).c_str(), FALSE))
         throw std::runtime_error("cannot copy the launcher from " + LauncherBuildPath());
-    if (!CreateDirectoryW(WidePath(game()).c_str(), nullptr)) throw std::runtime_error("cannot create " + game());
+    MakeFolder(game_);
 }
 
 void LauncherFolder::SetConfig(ConfigEntry entry, const std::string& value) const {

@@ -30,14 +30,16 @@ inline constexpr ConfigEntry kPlayerIdEntry{"Player ID", "Player ID"};
 inline constexpr int kAddressFields[4] = {IDC_LABELEDEDIT2, IDC_EDIT1, IDC_EDIT2, IDC_EDIT3};
 
 // A fresh folder holding a copy of the launcher, so that the config.ini beside it is the test's
-// own, and a "game" folder beneath it for the client and its player.dat.
+// own, and a game folder beside it for the client and its player.dat. The launcher may sit in a
+// folder of its own inside, and the folders may have any names.
 class LauncherFolder {
 public:
-    LauncherFolder();
+    explicit LauncherFolder(const std::string& launcherFolder = "", const std::string& gameFolder = "game");
 
-    std::string exe() const { return dir_ / "QuillmarshLauncher.exe"; }
-    std::string config() const { return dir_ / "config.ini"; }
-    std::string game() const { return dir_ / "game"; }
+    std::string home() const { return home_; }
+    std::string exe() const { return home_ + "\\QuillmarshLauncher.exe"; }
+    std::string config() const { return home_ + "\\config.ini"; }
+    std::string game() const { return game_; }
     std::string client() const { return game() + "\\client.exe"; }
     std::string player() const { return game() + "\\player.dat"; }
     // Where the demo client, started by the launcher, records what it found.
@@ -49,6 +51,8 @@ public:
 
 private:
     TempDir dir_;
+    std::string home_;
+    std::string game_;
 };
 
 // The launcher started from its folder, with the demo client's record variable set, so a client

@@ -121,16 +121,18 @@ void ClickInto(HWND window) {
 void Click(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
 
 void PutOnClipboard(const std::string& text) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    const std::wstring wide = Widen(text);
+    const size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (!memory) throw std::runtime_error("no memory for the clipboard");
-    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
     GlobalUnlock(memory);
     if (!OpenClipboard(nullptr)) {
         GlobalFree(memory);
         throw std::runtime_error("cannot open the clipboard");
     }
     EmptyClipboard();
-    const bool taken = SetClipboardData(CF_TEXT, memory) != nullptr;  // the clipboard owns it now
+    const bool taken = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;  // the clipboard owns it now
     CloseClipboard();
     if (!taken) {
         GlobalFree(memory);

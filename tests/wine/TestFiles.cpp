@@ -60,6 +60,10 @@ void RemoveTree(const std::string& path) {
     RemoveDirectoryW(WidePath(path).c_str());
 }
 
+void MakeFolder(const std::string& path) {
+    if (!CreateDirectoryW(WidePath(path).c_str(), nullptr)) Fail("CreateDirectory", path);
+}
+
 std::string BinDir() { return ModuleDir(); }
 std::string DemoClientPath() { return BinDir() + "\\client.exe"; }
 

@@ -39,6 +39,8 @@ bool Exists(const std::string& path);
 uint64_t FileSize(const std::string& path);
 void SetReadOnly(const std::string& path, bool readOnly);
 void RemoveTree(const std::string& path);
+// Creates a folder; its parent must exist.
+void MakeFolder(const std::string& path);
 
 // Extends a file with zeros to `size` bytes without writing them (a sparse tail).
 void ExtendFile(const std::string& path, uint64_t size);
