@@ -4,9 +4,11 @@
 
 #include <utility>
 
+#include "AddressFieldPaste.h"
 #include "AppTitle.h"
 #include "Controls.h"
 #include "Dpi.h"
+#include "FontChoice.h"
 #include "LastError.h"
 #include "Form1Layout.h"
 #include "MessageBoxes.h"
@@ -23,9 +25,6 @@ namespace {
 constexpr char kClassName[] = "TForm1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kExStyle = 0;
-
-// The address fields, part 1 first.
-constexpr int kAddressFields[] = {IDC_LABELEDEDIT2, IDC_EDIT1, IDC_EDIT2, IDC_EDIT3};
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
     WNDCLASSEXA windowClass{};
@@ -98,6 +97,7 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_DESTROY:
+            accessibleNames_.Clear();
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY:
@@ -119,6 +119,8 @@ void TForm1::OnCreate() {
         }
     }
     SendMessageA(Control(IDC_IMAGE1), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));
+    EnableAddressPaste(hwnd_);
+    accessibleNames_.Set(hwnd_);
     int dpi = WindowDpi(hwnd_);
     LayOut(dpi);
     SIZE size = WindowSizeForClient(ScaleToDpi(kForm1Bounds.width, dpi), ScaleToDpi(kForm1Bounds.height, dpi), kStyle,
@@ -132,14 +134,11 @@ void TForm1::OnCreate() {
     ReportingErrors(hwnd_, [this] { FormCreate(); });
 }
 
-// The font and the place of every control at `dpi`.
+// The font and the place of every control at `dpi`: the font first, since labels grow to their text.
 void TForm1::LayOut(int dpi) {
-    UniqueHandle<HFONT, DeleteObject> font(CreateFontA(-ScaleToDpi(kForm1FontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE,
-                                                       FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                                                       kForm1FontName));
+    FontHandle font = ChooseForm1Font(hwnd_, dpi);
     for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }
     font_ = std::move(font);  // the old font goes only now that no control uses it
     for (const ControlSpec& entry : kForm1Controls) {

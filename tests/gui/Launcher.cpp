@@ -37,7 +37,8 @@ std::string LauncherFolder::ConfigValue(ConfigEntry entry) const {
     return std::string(value, length);
 }
 
-Launcher::Launcher(const LauncherFolder& folder) : process_(WithRecordVariable(folder)) {
+Launcher::Launcher(const LauncherFolder& folder, HANDLE errorOutput)
+    : process_(WithRecordVariable(folder), "", errorOutput) {
     SetEnvironmentVariableA(kRecordVariable, nullptr);
 }
 

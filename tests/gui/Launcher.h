@@ -26,9 +26,6 @@ inline constexpr ConfigEntry kAddressEntries[4] = {{"Server IP address", "Part 1
 inline constexpr ConfigEntry kDomainNameEntry{"Server domain name", "Server domain name"};
 inline constexpr ConfigEntry kPlayerIdEntry{"Player ID", "Player ID"};
 
-// The four address fields, part 1 first.
-inline constexpr int kAddressFields[4] = {IDC_LABELEDEDIT2, IDC_EDIT1, IDC_EDIT2, IDC_EDIT3};
-
 // A fresh folder holding a copy of the launcher, so that the config.ini beside it is the test's
 // own, and a "game" folder beneath it for the client and its player.dat.
 class LauncherFolder {
@@ -52,10 +49,11 @@ private:
 };
 
 // The launcher started from its folder, with the demo client's record variable set, so a client
-// it starts records instead of showing a window. Ended with the test if still running.
+// it starts records instead of showing a window; its standard error to `errorOutput` when given.
+// Ended with the test if still running.
 class Launcher {
 public:
-    explicit Launcher(const LauncherFolder& folder);
+    explicit Launcher(const LauncherFolder& folder, HANDLE errorOutput = nullptr);
 
     // Waits until the main window shows; throws if a message box shows instead.
     HWND WaitForWindow();
