@@ -37,8 +37,7 @@ std::string LauncherFolder::ConfigValue(ConfigEntry entry) const {
     return std::string(value, length);
 }
 
-Launcher::Launcher(const LauncherFolder& folder, HANDLE errorOutput)
-    : process_(WithRecordVariable(folder), "", errorOutput) {
+Launcher::Launcher(const LauncherFolder& folder) : process_(WithRecordVariable(folder)) {
     SetEnvironmentVariableA(kRecordVariable, nullptr);
 }
 

@@ -49,11 +49,10 @@ private:
 };
 
 // The launcher started from its folder, with the demo client's record variable set, so a client
-// it starts records instead of showing a window; its standard error to `errorOutput` when given.
-// Ended with the test if still running.
+// it starts records instead of showing a window. Ended with the test if still running.
 class Launcher {
 public:
-    explicit Launcher(const LauncherFolder& folder, HANDLE errorOutput = nullptr);
+    explicit Launcher(const LauncherFolder& folder);
 
     // Waits until the main window shows; throws if a message box shows instead.
     HWND WaitForWindow();

@@ -15,25 +15,20 @@ std::string UniqueName(const char* what) {
 
 }  // namespace
 
-StartedProcess StartProcess(const std::string& exe, const std::string& arguments, const std::string& folder,
-                            HANDLE errorOutput) {
+StartedProcess StartProcess(const std::string& exe, const std::string& arguments, const std::string& folder) {
     std::string commandLine = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    if (errorOutput) {
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdError = errorOutput;
-    }
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, errorOutput != nullptr, 0, nullptr,
+    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.empty() ? nullptr : folder.c_str(), &startup, &info))
         throw std::runtime_error("cannot start " + exe + ", error " + std::to_string(GetLastError()));
     Win32Handle thread(info.hThread);
     return {Win32Handle(info.hProcess), info.dwProcessId};
 }
 
-RunningProcess::RunningProcess(const std::string& exe, const std::string& arguments, HANDLE errorOutput) {
-    StartedProcess started = StartProcess(exe, arguments, "", errorOutput);
+RunningProcess::RunningProcess(const std::string& exe, const std::string& arguments) {
+    StartedProcess started = StartProcess(exe, arguments);
     process_ = std::move(started.process);
     id_ = started.id;
     WaitForInputIdle(process_.get(), 20000);

@@ -7,20 +7,18 @@
 // Real processes for the Wine tests.
 
 // A program started as Explorer starts one: its path as the application name and, quoted, the
-// command line; in `folder`, or in the current folder when that is empty; its standard error to
-// `errorOutput` (an inheritable handle) when one is given. Returns at once.
+// command line; in `folder`, or in the current folder when that is empty. Returns at once.
 struct StartedProcess {
     Win32Handle process;
     DWORD id;
 };
-StartedProcess StartProcess(const std::string& exe, const std::string& arguments, const std::string& folder = "",
-                            HANDLE errorOutput = nullptr);
+StartedProcess StartProcess(const std::string& exe, const std::string& arguments, const std::string& folder = "");
 
 // A program started for the length of a test and ended with it. It is ready once it waits for
 // input (the demo client, for one, in its message box), so its image is mapped.
 class RunningProcess {
 public:
-    explicit RunningProcess(const std::string& exe, const std::string& arguments = "", HANDLE errorOutput = nullptr);
+    explicit RunningProcess(const std::string& exe, const std::string& arguments = "");
     ~RunningProcess() { Stop(); }
     void Stop();
 
