@@ -12,18 +12,9 @@
 #include <sstream>
 
 #include "LauncherTest.h"
+#include "ui/FieldNames.h"
 
 namespace {
-
-const std::pair<int, const char*> kExpectedNames[] = {
-    {IDC_LABELEDEDIT1, "Path to client.exe"},
-    {IDC_LABELEDEDIT2, "Server IP address, part 1 of 4"},
-    {IDC_EDIT1, "Server IP address, part 2 of 4"},
-    {IDC_EDIT2, "Server IP address, part 3 of 4"},
-    {IDC_EDIT3, "Server IP address, part 4 of 4"},
-    {IDC_SPINEDIT1, "Player ID"},
-    {IDC_LABELEDEDIT4, "Extracted player ID"},
-};
 
 constexpr const wchar_t* kServiceServerKey = L"Software\\Classes\\CLSID\\{b5f8350b-0548-48b1-a6ee-88bd00b4a5e7}\\InprocServer32";
 
@@ -128,8 +119,8 @@ protected:
 TEST_F(AccessibleNamesTest, EachFieldSaysWhatItIsThroughThePropertyService) {
     if (PropertyServiceKeepsNames()) {
         Launcher& launcher = Open();
-        for (const auto& [id, expected] : kExpectedNames)
-            EXPECT_EQ(AccessibleName(launcher.Control(id)), expected) << "control " << id;
+        for (const FieldName& field : Form1FieldNames())
+            EXPECT_EQ(AccessibleName(launcher.Control(field.id)), field.name) << "control " << field.id;
         return;
     }
     const std::string exe = folder_.exe(), recordPath = exe.substr(0, exe.find_last_of('\\')) + "\\names.txt";
@@ -138,10 +129,11 @@ TEST_F(AccessibleNamesTest, EachFieldSaysWhatItIsThroughThePropertyService) {
         Open();
     }
     const std::string record = Exists(recordPath) ? ReadText(recordPath) : "";
-    for (const auto& [id, expected] : kExpectedNames) {
-        HWND control = launcher_->Control(id);
-        EXPECT_EQ(RecordedName(record, control), expected)
-            << "control " << id << " (Wine's own name for it: \"" << AccessibleName(control) << "\")";
+    // The names themselves are pinned by the rules' test (FieldNamesTest).
+    for (const FieldName& field : Form1FieldNames()) {
+        HWND control = launcher_->Control(field.id);
+        EXPECT_EQ(RecordedName(record, control), field.name)
+            << "control " << field.id << " (Wine's own name for it: \"" << AccessibleName(control) << "\")";
     }
 }
 
