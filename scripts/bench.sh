@@ -32,6 +32,7 @@ trap cleanup EXIT
 
 # Figures 1 to 5.
 [ -d "$WINEPREFIX" ] || { /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1; wineserver -w; }
+bash "$root/scripts/wine-fonts.sh" "$WINEPREFIX"
 wineserver -p
 /usr/lib/wine/wine64 cmd /c ver </dev/null >/dev/null 2>&1  # starts Wine's desktop process first
 results=$work/results.tsv

@@ -14,6 +14,7 @@ echo "The launcher is $bin/QuillmarshLauncher.exe; a demo client to browse to is
 export WINEDEBUG=-all
 export WINEPREFIX=${WINEPREFIX:-$HOME/.wine-quillmarsh}
 if [ -n "${DISPLAY:-}" ]; then
+  bash "$root/scripts/wine-fonts.sh" "$WINEPREFIX"
   exec /usr/lib/wine/wine64 "$bin/QuillmarshLauncher.exe"
 fi
 shot=${1:-$root/docs/screenshot.png}

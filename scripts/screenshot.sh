@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # Saves a PNG screenshot of the launcher's window, taken under Wine, and stops by itself.
 #
-#   scripts/screenshot.sh [X86_64_BUILD_DIR] [OUTPUT_PNG]
+#   scripts/screenshot.sh [X86_64_BUILD_DIR] [OUTPUT_PNG] [DPI]
 #
 # Builds nothing: it runs the QuillmarshLauncher.exe of an x86_64 build (default: the one
 # scripts/build.sh makes) from a scratch folder with a sample config.ini, on a private Xvfb
 # display inside Wine's virtual desktop (which draws the title bar without a window manager),
-# and saves the window alone to OUTPUT_PNG (default docs/screenshot.png).
+# at DPI pixels per inch (default 96; the prefix's LogPixels, read as the launcher starts), and
+# saves the window alone to OUTPUT_PNG (default docs/screenshot.png). The README's pictures:
+#   scripts/screenshot.sh "" docs/screenshot.png 96
+#   scripts/screenshot.sh "" docs/screenshot-144dpi.png 144
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/paths.sh"
 build=$(cd "${1:-$(build_dir x86_64)}" && pwd)
 out=${2:-$root/docs/screenshot.png}
+dpi=${3:-96}
 case $out in /*) ;; *) out=$PWD/$out ;; esac
 
 # Everything below runs on a display of its own, whatever display the caller has.
 if [ -z "${QUILLMARSH_SCREENSHOT_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s '-screen 0 1024x768x24' env QUILLMARSH_SCREENSHOT_DISPLAY=1 bash "$0" "$build" "$out"
+  exec xvfb-run -a -s '-screen 0 1024x768x24' env QUILLMARSH_SCREENSHOT_DISPLAY=1 bash "$0" "$build" "$out" "$dpi"
 fi
 
 launcher=$build/bin/QuillmarshLauncher.exe
@@ -25,6 +29,7 @@ launcher=$build/bin/QuillmarshLauncher.exe
 # A prefix of its own: a wineserver already running for another prefix keeps its own display.
 export WINEPREFIX=${QUILLMARSH_SCREENSHOT_PREFIX:-$HOME/.wine-quillmarsh-screenshot} WINEDEBUG=-all
 [ -d "$WINEPREFIX" ] || { /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1; wineserver -w; }
+bash "$root/scripts/wine-fonts.sh" "$WINEPREFIX"
 
 stage=$(mktemp -d)
 cleanup() {
@@ -40,7 +45,9 @@ printf '%s\r\n' '[Path to client.exe]' 'Path to client.exe=C:\Games\Vorthane\cli
   '[Server domain name]' 'Server domain name=localhost' '[Player ID]' 'Player ID=1234' >"$stage/config.ini"
 
 wineserver -p
-/usr/lib/wine/wine64 explorer /desktop=quillmarsh,800x600 "Z:${stage//\//\\}\\QuillmarshLauncher.exe" >/dev/null 2>&1 &
+/usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+# Large enough for the window at 144 DPI.
+/usr/lib/wine/wine64 explorer /desktop=quillmarsh,1024x768 "Z:${stage//\//\\}\\QuillmarshLauncher.exe" >/dev/null 2>&1 &
 
 # The desktop is one X window; the launcher's window is drawn inside it on a plain background,
 # which -trim cuts away. The picture is taken once two captures in a row agree.

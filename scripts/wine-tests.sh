@@ -10,6 +10,7 @@ for arch in x86_64 i686; do
   # Each build folder has its own prefixes, so test runs of two checkouts never share a wineserver.
   export WINEPREFIX=$QUILLMARSH_BUILD/wine-$arch
   [ -d "$WINEPREFIX" ] || { "$loader" wineboot -i >/dev/null 2>&1; wineserver -w; }
+  bash "$(dirname "$0")/wine-fonts.sh" "$WINEPREFIX"
   # Wine sees the small tmpfs as Z:\...; the full-disk test uses it when it is there.
   if [ -n "${FULL_DISK:-}" ]; then export QUILLMARSH_FULL_DISK="Z:${FULL_DISK//\//\\}"; fi
   wineserver -p

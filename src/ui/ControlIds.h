@@ -30,3 +30,6 @@ enum ControlId : int {
     IDC_LABEL8 = 138,
     IDC_LABEL9 = 139,
 };
+
+// The address fields, part 1 first.
+inline constexpr int kAddressFields[4] = {IDC_LABELEDEDIT2, IDC_EDIT1, IDC_EDIT2, IDC_EDIT3};

@@ -28,9 +28,11 @@ int TextWidth(HWND control) {
     return extent.cx;
 }
 
-// A label is never narrower than its text: where the font is wider than the design's, it grows.
-void PlaceLabel(HWND label, LayoutRect rect) {
-    rect.width = std::max(rect.width, TextWidth(label));
+// Where the font is wider than the design's, a label grows to its text, into the free space on
+// its row only (Form1Layout.h), so that it never runs under the next control.
+void PlaceLabel(HWND label, const LayoutRect& design, int dpi) {
+    LayoutRect rect = ScaleToDpi(design, dpi);
+    rect.width = std::min(ScaleToDpi(LabelRoomWidth(design), dpi), std::max(rect.width, TextWidth(label)));
     PlaceWindow(label, rect);
 }
 
@@ -82,18 +84,19 @@ void PlaceWindow(HWND window, const LayoutRect& rect) {
 void PlaceControl(HWND parent, const ControlSpec& entry, int dpi) {
     HWND control = GetDlgItem(parent, entry.id);
     if (entry.kind == ControlKind::Label) {
-        PlaceLabel(control, ScaleToDpi(entry.rect, dpi));
+        PlaceLabel(control, entry.rect, dpi);
     } else {
         PlaceWindow(control, ScaleToDpi(entry.rect, dpi));
     }
-    if (entry.kind == ControlKind::Edit) SetEditMargins(control, 0);
-    if (entry.labelId) PlaceLabel(GetDlgItem(parent, entry.labelId), ScaleToDpi(LabelAbove(entry.rect, entry.labelWidth), dpi));
+    if (entry.kind == ControlKind::Edit) SetEditMargins(control, dpi, 0);
+    if (entry.labelId) PlaceLabel(GetDlgItem(parent, entry.labelId), LabelAbove(entry.rect, entry.labelWidth), dpi);
 }
 
-void SetEditMargins(HWND edit, int rightMargin) {
+void SetEditMargins(HWND edit, int dpi, int rightCover) {
     // A TrueType font gives an edit wide margins, and the three-character fields would no
     // longer show three digits.
-    SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(1, 1 + rightMargin));
+    const int margin = EditMargin(dpi);
+    SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin + rightCover));
 }
 
 std::string ControlText(HWND window) {

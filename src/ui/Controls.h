@@ -17,8 +17,9 @@ void CreateControl(HWND parent, const ControlSpec& entry);
 void PlaceControl(HWND parent, const ControlSpec& entry, int dpi);
 void PlaceWindow(HWND window, const LayoutRect& rect);
 
-// Narrow text margins, plus room at the right; to be set again after each change of font.
-void SetEditMargins(HWND edit, int rightMargin);
+// Narrow text margins at `dpi` (Form1Layout.h), plus `rightCover` pixels at the right that another
+// control covers; to be set again after each change of font.
+void SetEditMargins(HWND edit, int dpi, int rightCover);
 
 std::string ControlText(HWND window);
 void SetControlText(HWND window, const std::string& text);

@@ -1,8 +1,17 @@
 #include "Form1Layout.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int kLabelHeight = 13;
 constexpr int kLabelSpacing = 3;
+constexpr int kLabelGap = 2;            // between a grown label and the next control
+constexpr int kRightMargin = 16;        // as wide as the picture's margin at the left
+constexpr int kEditMarginAt96Dpi = 1;
+
+bool SharesARow(const LayoutRect& a, const LayoutRect& b) {
+    return a.top < b.top + b.height && b.top < a.top + a.height;
+}
 }  // namespace
 
 int ScaleToDpi(int length, int dpi) {
@@ -19,3 +28,17 @@ LayoutRect ScaleToDpi(const LayoutRect& rect, int dpi) {
 LayoutRect LabelAbove(const LayoutRect& edit, int labelWidth) {
     return {edit.left, edit.top - kLabelSpacing - kLabelHeight, labelWidth, kLabelHeight};
 }
+
+int LabelRoomWidth(const LayoutRect& label) {
+    int right = kForm1Bounds.width - kRightMargin;
+    auto limitBy = [&](const LayoutRect& other) {
+        if (other.left > label.left && SharesARow(label, other)) right = std::min(right, other.left - kLabelGap);
+    };
+    for (const ControlSpec& entry : kForm1Controls) {
+        limitBy(entry.rect);
+        if (entry.labelId) limitBy(LabelAbove(entry.rect, entry.labelWidth));
+    }
+    return std::max(label.width, right - label.left);
+}
+
+int EditMargin(int dpi) { return ScaleToDpi(kEditMarginAt96Dpi, dpi); }

@@ -8,7 +8,6 @@
 #include "MessageBoxes.h"
 
 namespace {
-constexpr int kUpDownWidth = 15;  // at 96 DPI
 constexpr UINT_PTR kSubclassId = 1;
 }  // namespace
 
@@ -38,7 +37,7 @@ void TSpinEdit::Place(const LayoutRect& rect, int dpi) {
     int border = GetSystemMetrics(SM_CXEDGE);
     int width = ScaleToDpi(kUpDownWidth, dpi);
     PlaceWindow(upDown_, {edit.left + edit.width - border - width, edit.top + border, width, edit.height - 2 * border});
-    SetEditMargins(edit_, width);
+    SetEditMargins(edit_, dpi, width);
 }
 
 int32_t TSpinEdit::Value() const { return ReadSpinValue(ControlText(edit_), range_); }

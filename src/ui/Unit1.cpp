@@ -4,9 +4,11 @@
 
 #include <utility>
 
+#include "AddressFieldPaste.h"
 #include "AppTitle.h"
 #include "Controls.h"
 #include "Dpi.h"
+#include "FontChoice.h"
 #include "win32/LastError.h"
 #include "Form1Layout.h"
 #include "MessageBoxes.h"
@@ -24,9 +26,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"TForm1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kExStyle = 0;
-
-// The address fields, part 1 first.
-constexpr int kAddressFields[] = {IDC_LABELEDEDIT2, IDC_EDIT1, IDC_EDIT2, IDC_EDIT3};
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
     WNDCLASSEXW windowClass{};
@@ -99,6 +98,7 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_DESTROY:
+            accessibleNames_.Clear();
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY:
@@ -120,6 +120,8 @@ void TForm1::OnCreate() {
         }
     }
     SendMessageW(Control(IDC_IMAGE1), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));
+    EnableAddressPaste(hwnd_);
+    accessibleNames_.Set(hwnd_);
     int dpi = WindowDpi(hwnd_);
     LayOut(dpi);
     SIZE size = WindowSizeForClient(ScaleToDpi(kForm1Bounds.width, dpi), ScaleToDpi(kForm1Bounds.height, dpi), kStyle,
@@ -133,12 +135,9 @@ void TForm1::OnCreate() {
     ReportingErrors(hwnd_, [this] { FormCreate(); });
 }
 
-// The font and the place of every control at `dpi`.
+// The font and the place of every control at `dpi`: the font first, since labels grow to their text.
 void TForm1::LayOut(int dpi) {
-    UniqueHandle<HFONT, DeleteObject> font(CreateFontW(-ScaleToDpi(kForm1FontHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE,
-                                                       FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                                                       Widen(kForm1FontName).c_str()));
+    FontHandle font = ChooseForm1Font(hwnd_, dpi);
     for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }

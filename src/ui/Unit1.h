@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "AccessibleNames.h"
 #include "OpenDialog.h"
 #include "SpinEdit.h"
 #include "rules/LauncherSettings.h"
@@ -50,6 +51,7 @@ private:
     HWND focus_ = nullptr;  // the control to give the focus back to when the window is activated
     UniqueHandle<HFONT, DeleteObject> font_;
     UniqueHandle<HBITMAP, DeleteObject> picture_;
+    TAccessibleNames accessibleNames_;
     TSpinEdit SpinEdit1{kPlayerIdRange};
     TOpenDialog OpenDialog1;
     TWSocket WSocket1;

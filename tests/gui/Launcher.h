@@ -26,9 +26,6 @@ inline constexpr ConfigEntry kAddressEntries[4] = {{"Server IP address", "Part 1
 inline constexpr ConfigEntry kDomainNameEntry{"Server domain name", "Server domain name"};
 inline constexpr ConfigEntry kPlayerIdEntry{"Player ID", "Player ID"};
 
-// The four address fields, part 1 first.
-inline constexpr int kAddressFields[4] = {IDC_LABELEDEDIT2, IDC_EDIT1, IDC_EDIT2, IDC_EDIT3};
-
 // A fresh folder holding a copy of the launcher, so that the config.ini beside it is the test's
 // own, and a game folder beside it for the client and its player.dat. The launcher may sit in a
 // folder of its own inside, and the folders may have any names.

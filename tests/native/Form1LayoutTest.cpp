@@ -51,3 +51,21 @@ TEST(Form1Layout, KeepsEveryControlInsideTheClientArea) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Form1Layout, LetsALabelGrowUpToTheNextControlOnItsRowOrTheRightMargin) {
+    EXPECT_EQ(LabelRoomWidth({240, 132, 145, 13}), 400 - 2 - 240) << "the player ID hint";
+    EXPECT_EQ(LabelRoomWidth({120, 112, 43, 13}), 400 - 2 - 120) << "Player ID, before the next label";
+    EXPECT_EQ(LabelRoomWidth({280, 208, 235, 13}), 534 - 16 - 280) << "nothing to its right";
+    EXPECT_EQ(LabelRoomWidth({152, 88, 3, 13}), 160 - 2 - 152) << "a dot between address fields";
+    EXPECT_EQ(LabelRoomWidth({500, 0, 40, 13}), 40) << "never narrower than the design";
+}
+
+TEST(Form1Layout, ScalesTheNarrowEditMargins) {
+    EXPECT_EQ(EditMargin(96), 1);
+    EXPECT_EQ(EditMargin(144), 2);
+    EXPECT_EQ(EditMargin(192), 2);
+}
+
+}  // namespace

@@ -63,8 +63,15 @@ FileHolder::~FileHolder() {
 std::optional<std::string> WaitForRecord(const std::string& recordPath, unsigned timeoutMs) {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     for (;;) {
-        // The client moves its finished record into place, so one that exists is whole.
-        if (Exists(recordPath)) return ReadText(recordPath);
+        // The client moves its finished record into place, so one that exists is whole; Wine's
+        // move keeps it open for a moment after it appears, so a sharing violation means "wait".
+        if (Exists(recordPath)) {
+            try {
+                return ReadText(recordPath);
+            } catch (const std::runtime_error&) {
+                if (GetLastError() != ERROR_SHARING_VIOLATION || GetTickCount64() >= deadline) throw;
+            }
+        }
         if (GetTickCount64() >= deadline) return std::nullopt;
         Sleep(20);
     }

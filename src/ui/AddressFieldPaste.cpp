@@ -1,0 +1,67 @@
+#include "AddressFieldPaste.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "rules/AddressPaste.h"
+#include "ControlIds.h"
+#include "Controls.h"
+#include "MessageBoxes.h"
+#include "win32/Text.h"
+
+namespace {
+
+constexpr UINT_PTR kSubclassId = 2;
+
+// The clipboard, open for the length of one read.
+class OpenedClipboard {
+public:
+    explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
+    ~OpenedClipboard() {
+        if (open_) CloseClipboard();
+    }
+    OpenedClipboard(const OpenedClipboard&) = delete;
+    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+
+    // The text on the clipboard; empty when there is none or the clipboard could not be opened.
+    std::string Text() const {
+        if (!open_) return {};
+        HANDLE data = GetClipboardData(CF_UNICODETEXT);
+        const auto* wide = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+        if (!wide) return {};
+        std::string text = Narrow(wide);
+        GlobalUnlock(data);
+        return text;
+    }
+
+private:
+    bool open_;
+};
+
+// True when the clipboard held an address and the four fields now show it.
+bool PasteAddress(HWND form) {
+    const auto parts = AddressFromPaste(OpenedClipboard(form).Text());
+    if (!parts) return false;
+    for (size_t part = 0; part < parts->size(); ++part) {
+        SetControlText(GetDlgItem(form, kAddressFields[part]), (*parts)[part]);
+    }
+    return true;
+}
+
+LRESULT CALLBACK AddressFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_PASTE) {
+        bool pasted = false;
+        ReportingErrors(GetParent(field), [&] { pasted = PasteAddress(GetParent(field)); });
+        if (pasted) return 0;
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(field, AddressFieldProc, kSubclassId);
+    }
+    return DefSubclassProc(field, message, wParam, lParam);
+}
+
+}  // namespace
+
+void EnableAddressPaste(HWND form) {
+    for (int id : kAddressFields) SetWindowSubclass(GetDlgItem(form, id), AddressFieldProc, kSubclassId, 0);
+}

@@ -1,0 +1,140 @@
+// The fields' accessible names, as a screen reader asks for them: through the accessibility API
+// where the system's property service keeps names. Wine's service is a stub (its SetHwndPropStr
+// answers E_NOTIMPL and keeps nothing), so there the test registers a recording stand-in as the
+// service's COM server for the launcher it starts (NameRecorder.cpp), and checks what the
+// launcher set through it.
+#include <initguid.h>
+
+#include <oleacc.h>
+
+#include <cstdio>
+#include <optional>
+#include <sstream>
+
+#include "LauncherTest.h"
+#include "ui/FieldNames.h"
+
+namespace {
+
+constexpr const wchar_t* kServiceServerKey = L"Software\\Classes\\CLSID\\{b5f8350b-0548-48b1-a6ee-88bd00b4a5e7}\\InprocServer32";
+
+std::string Narrow(const wchar_t* wide) {
+    std::string text;
+    for (; *wide; ++wide) text += static_cast<char>(*wide < 0x80 ? *wide : '?');
+    return text;
+}
+
+std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+class ComApartment {
+public:
+    ComApartment() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    ~ComApartment() { CoUninitialize(); }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+};
+
+// Whether this system's property service keeps names: tried on a window of the test's own.
+bool PropertyServiceKeepsNames() {
+    IAccPropServices* services = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&services))))
+        return false;
+    HWND window = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    const HRESULT result = services->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                                    PROPID_ACC_NAME, L"probe");
+    DestroyWindow(window);
+    services->Release();
+    return SUCCEEDED(result);
+}
+
+// The name a screen reader reads for a control: its client object's name.
+std::string AccessibleName(HWND control) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&accessible))))
+        return "(no accessible object)";
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string result = SUCCEEDED(accessible->get_accName(self, &name)) && name ? Narrow(name) : "(no name)";
+    SysFreeString(name);
+    accessible->Release();
+    return result;
+}
+
+// The recording stand-in registered as the property service's COM server while this lives; the
+// system's own registration comes back after.
+class RecordingService {
+public:
+    RecordingService() {
+        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kServiceServerKey, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+                            nullptr, &key_, nullptr) != ERROR_SUCCESS)
+            throw std::runtime_error("cannot open the property service's registration");
+        wchar_t previous[MAX_PATH]{};
+        DWORD size = sizeof previous;
+        if (RegQueryValueExW(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(previous), &size) == ERROR_SUCCESS)
+            previous_ = previous;
+        Register(Widen(BinDir() + "\\gui_name_recorder.dll"));
+    }
+    ~RecordingService() {
+        if (previous_) {
+            Register(*previous_);
+        } else {
+            RegDeleteValueW(key_, nullptr);
+        }
+        RegCloseKey(key_);
+    }
+    RecordingService(const RecordingService&) = delete;
+    RecordingService& operator=(const RecordingService&) = delete;
+
+private:
+    void Register(const std::wstring& server) {
+        RegSetValueExW(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(server.c_str()),
+                       static_cast<DWORD>((server.size() + 1) * sizeof(wchar_t)));
+    }
+
+    HKEY key_ = nullptr;
+    std::optional<std::wstring> previous_;
+};
+
+// The name the launcher set for `control` through the stand-in, from its record.
+std::string RecordedName(const std::string& record, HWND control) {
+    char hwnd[32];
+    std::snprintf(hwnd, sizeof hwnd, "%p", static_cast<void*>(control));
+    std::istringstream lines(record);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t tab = line.find('\t');
+        if (tab != std::string::npos && line.substr(0, tab) == hwnd) return line.substr(tab + 1);
+    }
+    return "(not set)";
+}
+
+class AccessibleNamesTest : public LauncherTest {
+protected:
+    ComApartment apartment_;
+};
+
+TEST_F(AccessibleNamesTest, EachFieldSaysWhatItIsThroughThePropertyService) {
+    if (PropertyServiceKeepsNames()) {
+        Launcher& launcher = Open();
+        for (const FieldName& field : Form1FieldNames())
+            EXPECT_EQ(AccessibleName(launcher.Control(field.id)), field.name) << "control " << field.id;
+        return;
+    }
+    const std::string exe = folder_.exe(), recordPath = exe.substr(0, exe.find_last_of('\\')) + "\\names.txt";
+    {
+        RecordingService recording;
+        Open();
+    }
+    const std::string record = Exists(recordPath) ? ReadText(recordPath) : "";
+    // The names themselves are pinned by the rules' test (FieldNamesTest).
+    for (const FieldName& field : Form1FieldNames()) {
+        HWND control = launcher_->Control(field.id);
+        EXPECT_EQ(RecordedName(record, control), field.name)
+            << "control " << field.id << " (Wine's own name for it: \"" << AccessibleName(control) << "\")";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Each control of the launcher's window with its text measured in the launcher's own process,
+// with the font the control really uses (MeasureHook.cpp does the measuring there).
+
+inline constexpr const wchar_t* kMeasureMessage = L"QuillmarshMeasureControls";
+
+struct MeasuredControl {
+    int id;
+    std::string className;
+    std::string face;  // the face the font really has (GetTextFace), not the one asked for
+    int fontHeight;    // the height asked for (negative: character height)
+    bool trueType;
+    SIZE textSize;     // the control's own text, in its font
+    SIZE client;
+    int leftMargin;    // an edit's text margins; 0 for other controls
+    int rightMargin;
+    RECT rect;         // in the window's client area
+    std::string text;
+};
+
+// Measures the visible children of `window`, the launcher's main window, whose exe is `exe`.
+std::vector<MeasuredControl> MeasureControls(HWND window, const std::string& exe);

@@ -1,0 +1,86 @@
+// A hook DLL that the window tests load into the launcher's own process, to measure each control's
+// text with the font that control really uses: a font handle means nothing in another process
+// (under Wine, WM_GETFONT does not even answer across processes).
+//
+// The tests install MeasureControlsHook on the launcher's GUI thread (WH_CALLWNDPROC) and send the
+// main window the message named kMeasureMessage; before the window handles it, this writes one
+// line per child window to measured.txt beside the launcher's exe (see ControlMeasures.h).
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "ControlMeasures.h"
+
+namespace {
+
+std::string Narrow(const std::wstring& wide) {
+    if (wide.empty()) return {};
+    std::string text(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                                             nullptr, 0, nullptr, nullptr)),
+                     '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
+                        static_cast<int>(text.size()), nullptr, nullptr);
+    return text;
+}
+
+std::wstring WindowTextW(HWND window) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring OutputPath() {
+    wchar_t exe[MAX_PATH * 4];
+    std::wstring path(exe, GetModuleFileNameW(nullptr, exe, MAX_PATH * 4));
+    return path.substr(0, path.find_last_of(L'\\') + 1) + L"measured.txt";
+}
+
+// One line: id, class, face, font height, TrueType, text width and height, client width and
+// height, left and right margin, rectangle in the form, text.
+void WriteMeasure(FILE* out, HWND form, HWND control) {
+    wchar_t className[64]{};
+    GetClassNameW(control, className, 64);
+    const std::wstring text = WindowTextW(control);
+    HFONT font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    LOGFONTW logFont{};
+    GetObjectW(font, sizeof logFont, &logFont);
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    wchar_t face[LF_FACESIZE]{};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    RECT client{}, rect{};
+    GetClientRect(control, &client);
+    GetWindowRect(control, &rect);
+    MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&rect), 2);
+    DWORD margins = lstrcmpiW(className, L"Edit") == 0 ? static_cast<DWORD>(SendMessageW(control, EM_GETMARGINS, 0, 0)) : 0;
+    std::fprintf(out, "%d\t%s\t%s\t%ld\t%d\t%ld\t%ld\t%ld\t%ld\t%u\t%u\t%ld\t%ld\t%ld\t%ld\t%s\n", GetDlgCtrlID(control),
+                 Narrow(className).c_str(), Narrow(face).c_str(), logFont.lfHeight,
+                 (metrics.tmPitchAndFamily & TMPF_TRUETYPE) ? 1 : 0, extent.cx, extent.cy, client.right, client.bottom,
+                 LOWORD(margins), HIWORD(margins), rect.left, rect.top, rect.right, rect.bottom,
+                 Narrow(text).c_str());
+}
+
+void MeasureChildren(HWND form) {
+    FILE* out = _wfopen(OutputPath().c_str(), L"wb");
+    if (!out) return;
+    for (HWND child = GetWindow(form, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsWindowVisible(child)) WriteMeasure(out, form, child);
+    }
+    std::fclose(out);
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK MeasureControlsHook(int code, WPARAM wParam, LPARAM lParam) {
+    static const UINT measureMessage = RegisterWindowMessageW(kMeasureMessage);
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == measureMessage) MeasureChildren(call->hwnd);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
