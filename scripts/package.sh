@@ -22,6 +22,9 @@ dist=$(mkdir -p "${1:-$root/dist}" && cd "${1:-$root/dist}" && pwd)
 version=$(sed -n 's/^project(QuillmarshLauncher VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
 [ -n "$version" ] || { echo "no project version in $root/CMakeLists.txt" >&2; exit 1; }
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
+if git -C "$root" rev-parse 2>/dev/null && [ -n "$(git -C "$root" status --porcelain)" ]; then
+  echo "note: the checkout has local changes, so this release is not the last commit's" >&2
+fi
 cert=${QUILLMARSH_SIGN_CERT:-} key=${QUILLMARSH_SIGN_KEY:-}
 if [ -n "$cert$key" ] && { [ ! -r "$cert" ] || [ ! -r "$key" ]; }; then
   echo "signing needs both QUILLMARSH_SIGN_CERT and QUILLMARSH_SIGN_KEY naming readable files" >&2
