@@ -7,7 +7,7 @@
 # the two exes, README.txt for players, LICENSE.txt and SHA256SUMS; OUT_DIR/SHA256SUMS holds the
 # sum of the zip and of every file in it, by the paths unzipping gives. The same source gives the
 # same bytes in any folder at any time: every date in the zip is the last commit's time (or
-# SOURCE_DATE_EPOCH when set), the files go in in a fixed order, without owners or permissions.
+# SOURCE_DATE_EPOCH when set), the files go in in a fixed order, with fixed permissions and no owner.
 #
 # With QUILLMARSH_SIGN_CERT and QUILLMARSH_SIGN_KEY naming a code-signing certificate and its
 # private key (PEM or DER files), both exes are signed with Authenticode (osslsigncode), the
