@@ -9,6 +9,7 @@ packages=(
   wine wine64 wine32:i386
   xvfb xauth x11-utils fonts-wine imagemagick locales
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
+  zip unzip osslsigncode openssl python3
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

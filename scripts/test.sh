@@ -13,6 +13,7 @@ bash "$root/scripts/build.sh"
 
 echo "== native tests"
 ctest --test-dir "$(build_dir native)" --output-on-failure
+bash "$root/tests/release/release-tests.sh"  # the release zip: contents, reproducibility, signing
 
 tester=quillmarsh-test
 binfmt=/proc/sys/fs/binfmt_misc
