@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "core/Win32Handle.h"
+#include "win32/Win32Handle.h"
 
 using FontHandle = UniqueHandle<HFONT, DeleteObject>;
 

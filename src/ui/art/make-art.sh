@@ -1,6 +1,7 @@
 #!/bin/sh
 # Draws the launcher's own art with ImageMagick: a quill standing over a marsh at dusk.
-# Writes image1.bmp (the window's picture, 83 x 205) and launcher.ico (the application icon).
+# Writes image1.bmp (the window's picture, 83 x 205, 256 colours: a third of the size in the
+# exe) and launcher.ico (the application icon).
 # Run it from anywhere; the outputs are committed, so building needs no ImageMagick.
 set -eu
 cd "$(dirname "$0")"
@@ -25,7 +26,7 @@ convert -size 83x150 gradient:'#2b2a5a'-'#e8a65a' \
         -fill '#5b3b1e' -stroke none \
         -draw 'roundrectangle 8,146 12,162 2,2  roundrectangle 72,142 76,160 2,2' \
         -draw "$quill" \
-        -type TrueColor BMP3:image1.bmp
+        -dither FloydSteinberg -colors 256 -type Palette BMP3:image1.bmp
 
 # The icon: the same quill and moon on a dusk tile, drawn large and scaled down to each size.
 convert -size 256x256 gradient:'#2b2a5a'-'#e8a65a' \
