@@ -9,7 +9,7 @@ packages=(
   wine wine64 wine32:i386
   xvfb xauth x11-utils fonts-wine imagemagick locales
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
-  zip unzip osslsigncode openssl python3
+  zip unzip openssl python3
 )
 
 sudo_if_needed() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -34,17 +34,22 @@ if ! grep -rqs 'bookworm-backports' /etc/apt/sources.list /etc/apt/sources.list.
 fi
 
 need=$(missing "${packages[@]}")
+# The signing test reads the report of osslsigncode 2.9, from bookworm-backports like QEMU.
+signer=$(missing osslsigncode)
 qemu_ok=
 if command -v qemu-i386-static >/dev/null && qemu-i386-static --version | grep -qE 'version (1[0-9]|[2-9][0-9])\.'; then
   qemu_ok=1
 fi
 
-if [ -n "$need" ] || [ -z "$qemu_ok" ]; then
+if [ -n "$need" ] || [ -n "$signer" ] || [ -z "$qemu_ok" ]; then
   export DEBIAN_FRONTEND=noninteractive
   sudo_if_needed apt-get update -qq
   if [ -n "$need" ]; then
     # shellcheck disable=SC2086
     sudo_if_needed apt-get install -y -qq --no-install-recommends $need
+  fi
+  if [ -n "$signer" ]; then
+    sudo_if_needed apt-get install -y -qq --no-install-recommends -t bookworm-backports osslsigncode
   fi
   if [ -z "$qemu_ok" ]; then
     sudo_if_needed apt-get install -y -qq --no-install-recommends -t bookworm-backports qemu-user-static
