@@ -6,29 +6,74 @@
 #include "PlayerFile.h"
 #include "SettingsFile.h"
 #include "rules/ClientPath.h"
+#include "rules/LaunchFailure.h"
 #include "rules/Messages.h"
+#include "rules/RunErrors.h"
 #include "rules/ServerAddress.h"
 #include "win32/FileIo.h"
+#include "win32/LaunchLock.h"
+#include "win32/ModulePath.h"
 #include "win32/StartProcess.h"
+#include "win32/SystemErrorText.h"
 
-std::optional<std::string> LaunchClient(const LauncherSettings& settings) {
+namespace {
+
+// Long enough for another launcher to finish its launch, short enough that a player who clicked
+// is told why nothing happens.
+constexpr unsigned long kLaunchLockWaitMs = 10000;
+
+// The step's message: the first line the player knows, then what went wrong and what to do.
+std::string FailureMessage(const char* firstLine, LaunchStep step, int errorCode, const std::string& folder) {
+    // The run-time library's own codes for a record cut short and a full disk are not Windows'.
+    const bool ownCode = errorCode == EInOutError::kReadBeyondEnd || errorCode == EInOutError::kDiskFull;
+    const std::string systemText = ownCode ? "" : SystemErrorText(static_cast<unsigned long>(errorCode));
+    return std::string(firstLine) + "\n" + LaunchFailureCause(step, errorCode, folder, systemText);
+}
+
+// Runs one step that writes a file; a failure becomes the message the launch shows.
+template <typename Step>
+std::optional<std::string> Run(LaunchStep step, const std::string& folder, Step&& run) {
+    try {
+        run();
+        return std::nullopt;
+    } catch (const EInOutError& error) {
+        return FailureMessage(Messages::kInvalidClientPath, step, error.ErrorCode(), folder);
+    } catch (const EIniFileException& error) {
+        return FailureMessage(Messages::kInvalidClientPath, step, error.ErrorCode(), folder);
+    } catch (const std::exception& error) {
+        return std::string(Messages::kInvalidClientPath) + "\n" + LaunchFailureCause(step, 0, folder, error.what());
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> LaunchClient(const LauncherSettings& settings, bool playerIdConverts) {
     const std::optional<AddressBytes> address = ConvertAddress(settings);
     if (!address) return Messages::kInvalidAddress;
+    // Text that is no number would read as player 0, which deletes player.dat: never on a typo.
+    if (!playerIdConverts) return Messages::kInvalidPlayerId;
+    if (!IsClientPath(settings.ClientPath)) return Messages::kInvalidClientPath;
+    if (!FileExists(settings.ClientPath)) return Messages::kClientNotFound;
+    // Known before anything is written, so a client that cannot be started is left untouched.
+    const std::optional<std::string> startable = StartablePath(settings.ClientPath);
+    if (!startable) return Messages::kClientPathTooLong;
 
-    std::optional<std::string> startable;
-    try {
-        if (!IsClientPath(settings.ClientPath)) return Messages::kInvalidClientPath;
-        if (!FileExists(settings.ClientPath)) return Messages::kClientNotFound;
-        // Known before anything is written, so a client that cannot be started is left untouched.
-        startable = StartablePath(settings.ClientPath);
-        if (!startable) return Messages::kClientPathTooLong;
-        SaveSettings(settings);
-        PatchClient(settings.ClientPath, *address);
-        UpdatePlayerFile(settings.ClientPath, settings.PlayerId);
-    } catch (const std::exception&) {
-        // The platform's own error text is never shown: every failure here reads as a bad client path.
-        return Messages::kInvalidClientPath;
+    const LaunchLock lock(kLaunchLockWaitMs);
+    if (!lock.held()) return Messages::kAnotherLaunch;
+    const std::string clientFolder(DirectoryPart(settings.ClientPath));
+    if (auto failure = Run(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings); })) {
+        return failure;
     }
-    if (StartProgram(*startable) != 0) return Messages::kClientNotStarted;
+    if (auto failure = Run(LaunchStep::PatchingClient, clientFolder, [&] { PatchClient(settings.ClientPath, *address); })) {
+        return failure;
+    }
+    if (auto failure = Run(LaunchStep::WritingPlayerFile, clientFolder,
+                           [&] { UpdatePlayerFile(settings.ClientPath, settings.PlayerId); })) {
+        return failure;
+    }
+    if (unsigned long error = StartProgram(*startable)) {
+        return FailureMessage(Messages::kClientNotStarted, LaunchStep::StartingClient, static_cast<int>(error),
+                              clientFolder);
+    }
     return std::nullopt;
 }

@@ -7,8 +7,9 @@
 std::string ReadPlayerFile(const std::string& clientPath) {
     const std::string path = PlayerFilePath(clientPath);
     if (!FileExists(path)) return "0";
-    // Read access is enough: a read-only player file is read like any other.
-    Win32Handle file = OpenFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    // Read access is enough: a read-only player file is read like any other. A running client may
+    // hold it open, for writing too: sharing everything, start-up reads it all the same.
+    Win32Handle file = OpenFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
     PlayerRecord record{};
     ReadExactAt(file.get(), 0, record.data(), static_cast<DWORD>(record.size()));
     return std::to_string(DecodePlayerId(record));
@@ -22,5 +23,7 @@ void UpdatePlayerFile(const std::string& clientPath, int32_t playerId) {
         Win32Handle file = OpenFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS);
         const PlayerRecord record = EncodePlayerId(static_cast<uint32_t>(playerId));
         WriteExactAt(file.get(), 0, record.data(), static_cast<DWORD>(record.size()));
+        // The client reads it as soon as it starts: the four bytes are on disk first.
+        if (!FlushFileBuffers(file.get())) ThrowLastIoError();
     }
 }

@@ -19,7 +19,7 @@ bool IsAscii(const std::string& text) {
 }
 
 void WriteText(const ProfileFile& file, const char* section, const char* key, const std::string& value) {
-    if (!file.Write(section, key, value)) throw EIniFileException(file.Path());
+    if (unsigned long error = file.Write(section, key, value)) throw EIniFileException(file.Path(), static_cast<int>(error));
 }
 
 }  // namespace
@@ -47,9 +47,10 @@ void SaveSettings(const LauncherSettings& settings) {
     // the code page of the Windows that reads it.
     const std::string* texts[] = {&settings.ClientPath,   &settings.AddressPart1, &settings.AddressPart2,
                                   &settings.AddressPart3, &settings.AddressPart4, &settings.DomainName};
-    if (!std::all_of(std::begin(texts), std::end(texts), [](const std::string* text) { return IsAscii(*text); }) &&
-        !file.StoreAsUnicode()) {
-        throw EIniFileException(file.Path());
+    // Another launcher may have written the file since this process last read it.
+    file.DropCache();
+    if (!std::all_of(std::begin(texts), std::end(texts), [](const std::string* text) { return IsAscii(*text); })) {
+        if (unsigned long error = file.StoreAsUnicode()) throw EIniFileException(file.Path(), static_cast<int>(error));
     }
     WriteText(file, kClientSection, kClientSection, settings.ClientPath);
     WriteText(file, kAddressSection, "Part 1", settings.AddressPart1);
@@ -58,4 +59,5 @@ void SaveSettings(const LauncherSettings& settings) {
     WriteText(file, kAddressSection, "Part 4", settings.AddressPart4);
     WriteText(file, kDomainSection, kDomainSection, settings.DomainName);
     WriteText(file, kPlayerSection, kPlayerSection, playerId);
+    file.DropCache();  // on disk before the next launcher reads it
 }

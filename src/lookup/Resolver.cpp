@@ -1,18 +1,26 @@
 #include "Resolver.h"
 
-#include <winsock2.h>
-#include <ws2tcpip.h>
-
 #include <cstring>
 #include <utility>
 
+#include "WinSock.h"
 #include "rules/NumericHost.h"
 #include "win32/Text.h"
-#include "win32/Win32Handle.h"
 
 namespace {
 
-using AddressInfoList = UniqueHandle<ADDRINFOW*, FreeAddrInfoW>;
+// The list getaddrinfo gives, freed on every path.
+class AddressInfoList {
+public:
+    explicit AddressInfoList(ADDRINFOW* list) : list_(list) {}
+    ~AddressInfoList() { WinSock().FreeAddrInfo(list_); }
+    AddressInfoList(const AddressInfoList&) = delete;
+    AddressInfoList& operator=(const AddressInfoList&) = delete;
+    const ADDRINFOW* get() const { return list_; }
+
+private:
+    ADDRINFOW* list_;
+};
 
 Resolver& ActiveResolver() {
     static Resolver resolver = ResolveIPv4;
@@ -26,7 +34,7 @@ ResolveOutcome ResolveIPv4(const std::string& hostName) {
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;  // one entry per address rather than one per socket type
     ADDRINFOW* found = nullptr;
-    if (int error = GetAddrInfoW(Widen(hostName).c_str(), nullptr, &hints, &found)) {
+    if (int error = WinSock().GetAddrInfo(Widen(hostName).c_str(), nullptr, &hints, &found)) {
         return {static_cast<uint16_t>(error), {}};
     }
     AddressInfoList list(found);

@@ -2,7 +2,7 @@
 
 #include "rules/NumericHost.h"
 #include "PendingLookup.h"
-#include "win32/Text.h"
+#include "WinSock.h"
 #include "win32/Win32Handle.h"
 
 namespace {
@@ -62,15 +62,17 @@ struct TWSocket::Impl {
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message != kLookupDone) return DefWindowProcW(window, message, wParam, lParam);
+        auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (!impl) return 0;
         // No exception may cross this Windows frame (on i686 it would end the program): an error from
-        // the completion handler is reported here, as an error escaping any handler is.
+        // the completion handler goes to the application's error report.
+        const std::function<void(const std::string&)> report = impl->owner.OnError;
         try {
-            if (auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
-                impl->OnLookupDone(wParam);
+            impl->OnLookupDone(wParam);
         } catch (const std::exception& error) {
-            MessageBoxW(nullptr, Widen(error.what()).c_str(), nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+            if (report) report(error.what());
         } catch (...) {
-            MessageBoxW(nullptr, L"DNS lookup: unknown error.", nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+            if (report) report("DNS lookup: unknown error.");
         }
         return 0;
     }
@@ -88,6 +90,7 @@ TWSocket::~TWSocket() = default;
 
 void TWSocket::DnsLookup(const std::string& hostName) {
     if (hostName.empty()) throw ESocketException("DNS lookup: invalid host name.");
+    LoadWinSock();
     impl_->CancelPending();
     impl_->dnsResult.clear();
     if (auto address = NumericHostAddress(hostName)) {

@@ -30,6 +30,10 @@ public:
 
     DnsLookupDoneEvent OnDnsLookupDone;
 
+    // Receives the text of an error that escapes OnDnsLookupDone, which runs from the message
+    // loop where no caller could catch it: the application reports it as any escaping error.
+    std::function<void(const std::string& errorText)> OnError;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

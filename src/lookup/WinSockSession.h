@@ -1,13 +1,13 @@
 #pragma once
-#include <winsock2.h>
+#include "WinSock.h"
 
 // Keeps WinSock started for as long as it lives. Each lookup holds one, so WinSock stays up on
-// its worker thread even after the socket that started it is gone.
+// its worker thread even after the socket that started it is gone. WinSock must be loaded.
 class WinSockSession {
 public:
     WinSockSession() : error_(Start()) {}
     ~WinSockSession() {
-        if (error_ == 0) WSACleanup();
+        if (error_ == 0) WinSock().Cleanup();
     }
     WinSockSession(const WinSockSession&) = delete;
     WinSockSession& operator=(const WinSockSession&) = delete;
@@ -17,7 +17,7 @@ public:
 private:
     static int Start() {
         WSADATA data;
-        return WSAStartup(MAKEWORD(2, 2), &data);
+        return WinSock().Startup(MAKEWORD(2, 2), &data);
     }
     int error_;
 };

@@ -17,5 +17,5 @@ std::string InOutErrorText(int code) {
 
 EInOutError::EInOutError(int code) : std::runtime_error(InOutErrorText(code)), code_(code) {}
 
-EIniFileException::EIniFileException(const std::string& settingsPath)
-    : std::runtime_error("Unable to write to " + settingsPath) {}
+EIniFileException::EIniFileException(const std::string& settingsPath, int code)
+    : std::runtime_error("Unable to write to " + settingsPath), code_(code) {}

@@ -20,8 +20,12 @@ private:
 
 std::string InOutErrorText(int code);
 
-// The settings file refused a write.
+// The settings file refused a write; the code is the operating system's error code.
 class EIniFileException : public std::runtime_error {
 public:
-    explicit EIniFileException(const std::string& settingsPath);
+    EIniFileException(const std::string& settingsPath, int code);
+    int ErrorCode() const { return code_; }
+
+private:
+    int code_;
 };

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "rules/ClientPath.h"
+#include "win32/SystemLibrary.h"
 #include "win32/Text.h"
 #include "win32/WidePath.h"
 
@@ -113,10 +114,15 @@ bool TOpenDialog::Execute(HWND owner) {
           "the file dialog's options");
 
     // Start from the file chosen last time: its folder, and its name in the name box.
+    // The shell is loaded on the first Browse, not at start-up.
+    using ItemFromPathFn = HRESULT(WINAPI*)(PCWSTR, IBindCtx*, REFIID, void**);
+    static const auto itemFromPath =
+        LibraryProc<ItemFromPathFn>(LoadSystemLibrary(L"shell32.dll"), "SHCreateItemFromParsingName");
     const std::string folder(DirectoryPart(FileName));
     ComPtr<IShellItem> folderItem;
-    if (!folder.empty() && SUCCEEDED(SHCreateItemFromParsingName(WidePath(folder).c_str(), nullptr, IID_IShellItem,
-                                                                 reinterpret_cast<void**>(folderItem.put())))) {
+    if (!folder.empty() && itemFromPath &&
+        SUCCEEDED(itemFromPath(WidePath(folder).c_str(), nullptr, IID_IShellItem,
+                               reinterpret_cast<void**>(folderItem.put())))) {
         dialog->SetFolder(folderItem.get());
     }
     dialog->SetFileName(Widen(FileName.substr(folder.size())).c_str());

@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 #include "MessageBoxes.h"
+#include "rules/IntegerRule.h"
 
 namespace {
 constexpr UINT_PTR kSubclassId = 1;
@@ -41,6 +42,8 @@ void TSpinEdit::Place(const LayoutRect& rect, int dpi) {
 }
 
 int32_t TSpinEdit::Value() const { return ReadSpinValue(ControlText(edit_), range_); }
+
+bool TSpinEdit::HoldsNumber() const { return TryStrToInt(ControlText(edit_)).has_value(); }
 
 void TSpinEdit::SetValue(int64_t value) { SetControlText(edit_, std::to_string(ClampSpinValue(value, range_))); }
 

@@ -16,6 +16,8 @@ public:
     void Place(const LayoutRect& rect, int dpi);
 
     int32_t Value() const;
+    // True when the text is a number by the integer rule (Value reads anything else as the minimum).
+    bool HoldsNumber() const;
     void SetValue(int64_t value);
 
     // The parent passes these on: the edit lost the focus, a spin button was pressed.

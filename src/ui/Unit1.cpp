@@ -50,6 +50,8 @@ TForm1::TForm1(HINSTANCE instance) {
     // The size follows in OnCreate, once the window knows its monitor's DPI.
     CreateWindowExW(kExStyle, kClassName, kApplicationTitle, kStyle, kForm1Bounds.left, kForm1Bounds.top, 0, 0,
                     nullptr, nullptr, instance, this);
+    // A window that could not make its controls is no window: the reason goes to the caller.
+    if (creationError_) std::rethrow_exception(creationError_);
     if (!hwnd_) ThrowLastError("CreateWindowEx");
 }
 
@@ -71,6 +73,16 @@ LRESULT CALLBACK TForm1::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!form) return DefWindowProcW(hwnd, message, wParam, lParam);
 
+    if (message == WM_CREATE) {
+        // -1 fails the window's creation; the error is kept for the constructor to raise.
+        try {
+            form->OnCreate();
+            return 0;
+        } catch (...) {
+            form->creationError_ = std::current_exception();
+            return -1;
+        }
+    }
     LRESULT result = 0;
     ReportingErrors(hwnd, [&] { result = form->Dispatch(message, wParam, lParam); });
     return result;
@@ -78,9 +90,6 @@ LRESULT CALLBACK TForm1::WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 
 LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE:
-            OnCreate();
-            return 0;
         case WM_COMMAND:
             OnCommand(LOWORD(wParam), HIWORD(wParam));
             return 0;
@@ -99,7 +108,8 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DESTROY:
             accessibleNames_.Clear();
-            PostQuitMessage(0);
+            // A window whose creation failed ends no message loop: its error is still to be shown.
+            if (!creationError_) PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY:
             SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
@@ -127,9 +137,8 @@ void TForm1::OnCreate() {
     SIZE size = WindowSizeForClient(ScaleToDpi(kForm1Bounds.width, dpi), ScaleToDpi(kForm1Bounds.height, dpi), kStyle,
                                     kExStyle, dpi);
     SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    WSocket1.OnDnsLookupDone = [this](TWSocket*, uint16_t error) {
-        ReportingErrors(hwnd_, [&] { WSocket1DnsLookupDone(error); });
-    };
+    WSocket1.OnDnsLookupDone = [this](TWSocket*, uint16_t error) { WSocket1DnsLookupDone(error); };
+    WSocket1.OnError = [this](const std::string& errorText) { ShowErrorReport(hwnd_, errorText); };
 
     // An error in the start-up fill skips the rest of it; the window opens all the same.
     ReportingErrors(hwnd_, [this] { FormCreate(); });
@@ -220,7 +229,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    if (auto message = LaunchClient(SettingsFromControls())) {
+    if (auto message = LaunchClient(SettingsFromControls(), SpinEdit1.HoldsNumber())) {
         ShowMessage(hwnd_, *message);
     } else {
         DestroyWindow(hwnd_);  // the client has started: closing the window ends the launcher

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <exception>
 
 #include "AccessibleNames.h"
 #include "OpenDialog.h"
@@ -48,6 +49,7 @@ private:
     LauncherSettings SettingsFromControls() const;
 
     HWND hwnd_ = nullptr;
+    std::exception_ptr creationError_;  // what made WM_CREATE fail
     HWND focus_ = nullptr;  // the control to give the focus back to when the window is activated
     UniqueHandle<HFONT, DeleteObject> font_;
     UniqueHandle<HBITMAP, DeleteObject> picture_;

@@ -12,9 +12,6 @@ namespace {
 
 constexpr char kByteOrderMark[] = {'\xFF', '\xFE'};
 
-// The API may hold the file in a cache of its own (Wine keeps one per process): writing it out
-// and dropping it makes the file on disk the one truth.
-void FlushProfileCache(const std::wstring& path) { WritePrivateProfileStringW(nullptr, nullptr, nullptr, path.c_str()); }
 
 std::string ReadWholeFile(const std::wstring& path) {
     Win32Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -38,11 +35,14 @@ std::wstring FromAnsiFile(const std::string& bytes) {
     return text;
 }
 
-bool WriteNewFile(const std::wstring& path, const std::string& bytes) {
+// 0, or the Windows error code.
+DWORD WriteNewFile(const std::wstring& path, const std::string& bytes) {
     Win32Handle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) return GetLastError();
     DWORD written = 0;
-    return file.valid() && WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size() && FlushFileBuffers(file.get());
+    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) return GetLastError();
+    if (written != bytes.size()) return ERROR_DISK_FULL;  // a full disk may take part of a write and say nothing
+    return FlushFileBuffers(file.get()) ? 0 : GetLastError();
 }
 
 }  // namespace
@@ -53,27 +53,37 @@ std::string ProfileFile::Read(const std::string& section, const std::string& key
     return Narrow(value);
 }
 
-bool ProfileFile::Write(const std::string& section, const std::string& key, const std::string& value) const {
-    return WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(value).c_str(),
-                                      WidePath(path_).c_str());
+unsigned long ProfileFile::Write(const std::string& section, const std::string& key, const std::string& value) const {
+    if (WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(value).c_str(),
+                                   WidePath(path_).c_str())) {
+        return 0;
+    }
+    const DWORD error = GetLastError();
+    return error != 0 ? error : ERROR_WRITE_FAULT;  // the API does not always say why
 }
 
-bool ProfileFile::StoreAsUnicode() const {
+void ProfileFile::DropCache() const { WritePrivateProfileStringW(nullptr, nullptr, nullptr, WidePath(path_).c_str()); }
+
+unsigned long ProfileFile::StoreAsUnicode() const {
     const std::wstring path = WidePath(path_);
-    FlushProfileCache(path);
+    DropCache();
     const std::string bytes = ReadWholeFile(path);
-    if (bytes.starts_with(std::string_view(kByteOrderMark, 2))) return true;
+    if (bytes.starts_with(std::string_view(kByteOrderMark, 2))) return 0;
 
     const std::wstring text = FromAnsiFile(bytes);
     std::string unicode(kByteOrderMark, 2);
     unicode.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
     // Written beside it and moved over it whole, so that a failure leaves the old file as it was.
     const std::wstring replacement = path + L".new";
-    if (!WriteNewFile(replacement, unicode) ||
+    DWORD error = WriteNewFile(replacement, unicode);
+    if (error == 0 &&
         !MoveFileExW(replacement.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        DeleteFileW(replacement.c_str());
-        return false;
+        error = GetLastError();
     }
-    FlushProfileCache(path);
-    return true;
+    if (error != 0) {
+        DeleteFileW(replacement.c_str());
+        return error;
+    }
+    DropCache();
+    return 0;
 }

@@ -14,13 +14,19 @@ public:
     // characters come back.
     std::string Read(const std::string& section, const std::string& key) const;
 
-    // False when the API refused the write.
-    bool Write(const std::string& section, const std::string& key, const std::string& value) const;
+    // 0, or the Windows error code when the API refused the write.
+    unsigned long Write(const std::string& section, const std::string& key, const std::string& value) const;
 
     // Stores the file as UTF-16LE with a byte-order mark, keeping every entry: an ANSI file is
     // converted from the ANSI code page it was written in, a missing one is created empty. Then
-    // any text can be written and comes back exactly. False when the file could not be rewritten.
-    bool StoreAsUnicode() const;
+    // any text can be written and comes back exactly. 0, or the Windows error code when the file
+    // could not be rewritten.
+    unsigned long StoreAsUnicode() const;
+
+    // Writes out and drops any copy of the file the API holds in this process (Wine keeps one per
+    // process), so that the next call reads the file as it is on disk now and no stale copy is
+    // ever written back over another program's changes.
+    void DropCache() const;
 
 private:
     std::string path_;

@@ -33,7 +33,7 @@ LauncherFolder::LauncherFolder(const std::string& launcherFolder, const std::str
 }
 
 void LauncherFolder::SetConfig(ConfigEntry entry, const std::string& value) const {
-    if (!ProfileFile(config()).Write(entry.section, entry.key, value))
+    if (ProfileFile(config()).Write(entry.section, entry.key, value) != 0)
         throw std::runtime_error("cannot write " + config());
 }
 

@@ -21,7 +21,7 @@ TEST(RunErrors, InOutErrorTextsByCode) {
 }
 
 TEST(RunErrors, SettingsWriteErrorNamesTheFile) {
-    EXPECT_STREQ(EIniFileException("C:\\Launcher\\config.ini").what(), "Unable to write to C:\\Launcher\\config.ini");
+    EXPECT_STREQ(EIniFileException("C:\\Launcher\\config.ini", 5).what(), "Unable to write to C:\\Launcher\\config.ini");
 }
 
 }  // namespace

@@ -29,9 +29,18 @@ protected:
 
     std::optional<std::string> Launch() {
         SetEnvironmentVariableA(kRecordVariable, record_.c_str());
-        std::optional<std::string> message = LaunchClient(settings_);
+        std::optional<std::string> message = LaunchClient(settings_, true);
         SetEnvironmentVariableA(kRecordVariable, nullptr);
         return message;
+    }
+
+    // A failed step's message: the first line the player knows, then a cause that holds `words`.
+    static void ExpectFailure(const std::optional<std::string>& message, const char* firstLine, const std::string& words) {
+        ASSERT_TRUE(message) << "the launch went through";
+        const size_t lineEnd = message->find('\n');
+        EXPECT_EQ(message->substr(0, lineEnd), firstLine);
+        ASSERT_NE(lineEnd, std::string::npos) << "no cause in \"" << *message << '"';
+        EXPECT_NE(message->find(words, lineEnd), std::string::npos) << *message;
     }
 
     // Nothing of the launch is written: no settings, the client and player.dat as they were.
@@ -138,7 +147,7 @@ TEST_F(LaunchClientTest, ClientTooShortIsRefusedAndLeftByteForByte) {
     WriteBytes(settings_.ClientPath, shortClient);
     WriteBytes(player_, {9, 0, 0, 0});
 
-    EXPECT_EQ(Launch(), Messages::kInvalidClientPath);
+    ExpectFailure(Launch(), Messages::kInvalidClientPath, "client.exe failed: the file is too short to be the game's client");
 
     EXPECT_TRUE(ReadBytes(settings_.ClientPath) == shortClient);
     EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{9, 0, 0, 0}));
@@ -151,7 +160,9 @@ TEST_F(LaunchClientTest, RunningClientKeepsSettingsSavedAndFilesUntouched) {
     const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
     RunningProcess running(settings_.ClientPath);
 
-    EXPECT_EQ(Launch(), Messages::kInvalidClientPath);
+    ExpectFailure(Launch(), Messages::kInvalidClientPath,
+                  "Writing the server address into client.exe failed: client.exe is in use by another program. Is the "
+                  "game running?");
 
     running.Stop();
     EXPECT_TRUE(ReadBytes(settings_.ClientPath) == original);
@@ -165,7 +176,8 @@ TEST_F(LaunchClientTest, ReadOnlyClientKeepsSettingsSavedAndFilesUntouched) {
     const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
     SetReadOnly(settings_.ClientPath, true);
 
-    EXPECT_EQ(Launch(), Messages::kInvalidClientPath);
+    ExpectFailure(Launch(), Messages::kInvalidClientPath,
+                  "client.exe failed: Windows denied access to client.exe in " + dir_.path() + ". The file may be read-only");
 
     EXPECT_TRUE(ReadBytes(settings_.ClientPath) == original);
     EXPECT_FALSE(Exists(player_));
@@ -180,7 +192,7 @@ TEST_F(LaunchClientTest, ReadOnlyPlayerFileStopsTheLaunchAfterThePatch) {
     WriteBytes(player_, {9, 0, 0, 0});
     SetReadOnly(player_, true);
 
-    EXPECT_EQ(Launch(), Messages::kInvalidClientPath);
+    ExpectFailure(Launch(), Messages::kInvalidClientPath, "Writing player.dat failed: Windows denied access to player.dat");
 
     EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(original, {10, 0, 0, 1})) << "the patch stays";
     EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{9, 0, 0, 0}));
@@ -206,7 +218,8 @@ TEST_F(LaunchClientTest, ClientThatIsNotAProgramIsReportedAfterEverythingIsWritt
     const std::vector<uint8_t> notAProgram(300 * 1024, 'z');
     WriteBytes(settings_.ClientPath, notAProgram);
 
-    EXPECT_EQ(Launch(), Messages::kClientNotStarted);
+    ExpectFailure(Launch(), Messages::kClientNotStarted,
+                  "Starting client.exe failed: the file is not a program Windows can run.");
 
     EXPECT_EQ(LoadSettings(), settings_);
     EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(notAProgram, {10, 0, 0, 1}));
@@ -257,7 +270,7 @@ TEST_F(LaunchClientTest, ClientOnAFullDiskIsPatchedInPlace) {
     FillDisk(full.path());
 
     // player.dat cannot be written on the full disk: the client is patched, whole, and not started.
-    EXPECT_EQ(Launch(), Messages::kInvalidClientPath);
+    ExpectFailure(Launch(), Messages::kInvalidClientPath, "Writing player.dat failed: the disk is full.");
     EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(original, {10, 0, 0, 1}));
 
     // Without a player file to write, the launch goes through.

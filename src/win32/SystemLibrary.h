@@ -1,0 +1,14 @@
+#pragma once
+#include <windows.h>
+
+// A system DLL loaded on first use, by its full path in the system folder, so that a DLL of the
+// same name beside the launcher is never taken. Null when it cannot be loaded (GetLastError
+// says why). The DLL stays loaded for the life of the process.
+HMODULE LoadSystemLibrary(const wchar_t* name);
+
+// A function of a loaded DLL, or null.
+template <typename Fn>
+Fn LibraryProc(HMODULE module, const char* name) {
+    // Through void*: a direct cast between unrelated function pointer types draws a warning.
+    return module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
