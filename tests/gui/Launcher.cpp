@@ -11,9 +11,9 @@ namespace {
 std::string LauncherBuildPath() { return BinDir() + "\\QuillmarshLauncher.exe"; }
 
 // The launcher inherits the variable, and passes it on to the client it starts.
-std::string WithRecordVariable(const LauncherFolder& folder) {
-    SetEnvironmentVariableW(Widen(kRecordVariable).c_str(), Widen(folder.record()).c_str());
-    return folder.exe();
+std::string WithRecordVariable(const std::string& exe, const std::string& record) {
+    SetEnvironmentVariableW(Widen(kRecordVariable).c_str(), Widen(record).c_str());
+    return exe;
 }
 
 HWND FindMainWindow(DWORD processId) {
@@ -38,13 +38,17 @@ void LauncherFolder::SetConfig(ConfigEntry entry, const std::string& value) cons
 }
 
 std::string LauncherFolder::ConfigValue(ConfigEntry entry) const {
+    // Not from a copy this process read before: the launcher has written the file since.
+    ProfileFile(config()).DropCache();
     wchar_t value[2048];
     DWORD length = GetPrivateProfileStringW(Widen(entry.section).c_str(), Widen(entry.key).c_str(), L"(none)", value,
                                             2048, Widen(config()).c_str());
     return Narrow(std::wstring_view(value, length));
 }
 
-Launcher::Launcher(const LauncherFolder& folder) : process_(WithRecordVariable(folder)) {
+Launcher::Launcher(const LauncherFolder& folder) : Launcher(folder.exe(), folder.record()) {}
+
+Launcher::Launcher(const std::string& exe, const std::string& record) : process_(WithRecordVariable(exe, record)) {
     SetEnvironmentVariableW(Widen(kRecordVariable).c_str(), nullptr);
 }
 

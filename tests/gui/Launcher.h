@@ -57,6 +57,8 @@ private:
 class Launcher {
 public:
     explicit Launcher(const LauncherFolder& folder);
+    // Another copy of the launcher, whose client records to `record`.
+    Launcher(const std::string& exe, const std::string& record);
 
     // Waits until the main window shows; throws if a message box shows instead.
     HWND WaitForWindow();

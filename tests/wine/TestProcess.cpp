@@ -46,11 +46,12 @@ bool RunningProcess::WaitForExit(unsigned timeoutMs) const {
     return !process_.valid() || WaitForSingleObject(process_.get(), timeoutMs) == WAIT_OBJECT_0;
 }
 
-FileHolder::FileHolder(const std::string& path) {
+FileHolder::FileHolder(const std::string& path, Access access) {
     const std::string readyName = UniqueName("ready"), releaseName = UniqueName("release");
     ready_ = Win32Handle(CreateEventW(nullptr, TRUE, FALSE, Widen(readyName).c_str()));
     release_ = Win32Handle(CreateEventW(nullptr, TRUE, FALSE, Widen(releaseName).c_str()));
-    holder_.emplace(BinDir() + "\\file_holder.exe", "\"" + path + "\" " + readyName + " " + releaseName);
+    holder_.emplace(BinDir() + "\\file_holder.exe", "\"" + path + "\" " + readyName + " " + releaseName +
+                                                         (access == Access::Write ? " write" : " read"));
     if (WaitForSingleObject(ready_.get(), 20000) != WAIT_OBJECT_0)
         throw std::runtime_error("file_holder did not open " + path);
 }

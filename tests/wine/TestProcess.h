@@ -31,10 +31,12 @@ private:
     DWORD id_ = 0;
 };
 
-// Another process that holds a file open with read sharing only, until it is destroyed.
+// Another process that holds a file open, for reading or as a running game holds its files for
+// writing, with read sharing only, until it is destroyed.
 class FileHolder {
 public:
-    explicit FileHolder(const std::string& path);
+    enum class Access { Read, Write };
+    explicit FileHolder(const std::string& path, Access access = Access::Read);
     ~FileHolder();
 
 private:

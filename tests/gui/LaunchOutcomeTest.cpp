@@ -1,0 +1,202 @@
+// What a Launch leaves behind when the player mistypes, when a file cannot be written, and when
+// two launchers launch at once: driven through the real window.
+#include "LauncherTest.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+class LaunchOutcomeTest : public LauncherTest {
+protected:
+    // The window with the client in config.ini, an address and the player ID text typed in.
+    Launcher& Fill(const std::string& playerIdText) {
+        folder_.SetConfig(kClientPathEntry, folder_.client());
+        Launcher& launcher = Open();
+        const char* parts[] = {"10", "0", "0", "1"};
+        for (int i = 0; i < 4; ++i) launcher.SetField(kAddressFields[i], parts[i]);
+        launcher.SetField(IDC_SPINEDIT1, playerIdText);
+        launcher.Settle();
+        return launcher;
+    }
+
+    // Launch fails with one message whose first line is `firstLine` and whose second holds
+    // `cause`; the window stays open and the client does not start.
+    void ExpectFailure(Launcher& launcher, const std::string& firstLine, const std::string& cause) {
+        Click(launcher.Control(IDC_BUTTON2));
+        const ShownMessage message = launcher.WaitForMessage();
+        const size_t lineEnd = message.text.find('\n');
+        EXPECT_EQ(message.text.substr(0, lineEnd), firstLine);
+        if (cause.empty()) {
+            EXPECT_EQ(lineEnd, std::string::npos) << message.text;
+        } else {
+            EXPECT_NE(message.text.find(cause, lineEnd == std::string::npos ? 0 : lineEnd), std::string::npos)
+                << message.text;
+        }
+        EXPECT_EQ(message.title, kLauncherTitle);
+        EXPECT_FALSE(message.hasIcon) << "a user message has no icon";
+        Dismiss(message);
+        launcher.Settle();
+        ExpectNoMessage();
+        EXPECT_TRUE(IsWindowVisible(launcher.window())) << "the window stays open";
+        EXPECT_FALSE(WaitForRecord(folder_.record(), 0)) << "the client must not start";
+    }
+};
+
+TEST_F(LaunchOutcomeTest, PlayerIdThatIsNoNumberIsRefusedBeforeAnythingIsWritten) {
+    for (const char* text : {"Player: 98765", "1234.", "", "-"}) {
+        SCOPED_TRACE(std::string("player ID \"") + text + "\"");
+        CopyDemoClient(folder_.client());
+        const std::vector<uint8_t> client = ReadBytes(folder_.client());
+        WriteBytes(folder_.player(), {0x39, 0x30, 0, 0});
+        DeleteFileA(folder_.config().c_str());
+
+        Launcher& launcher = Fill(text);
+        DeleteFileA(folder_.config().c_str());  // what SetConfig wrote: the launch must write nothing
+        ExpectFailure(launcher, "Invalid player ID.", "");
+
+        EXPECT_FALSE(Exists(folder_.config())) << "config.ini is not written";
+        EXPECT_EQ(ReadBytes(folder_.client()), client) << "the client is untouched";
+        EXPECT_EQ(ReadBytes(folder_.player()), (std::vector<uint8_t>{0x39, 0x30, 0, 0})) << "player.dat is kept";
+        EXPECT_EQ(launcher.Field(IDC_SPINEDIT1), text) << "the text stays as typed";
+    }
+}
+
+TEST_F(LaunchOutcomeTest, PlayerIdThatIsANumberLaunches) {
+    const struct {
+        const char* text;
+        std::optional<std::vector<uint8_t>> player;  // player.dat afterwards; none: deleted
+    } cases[] = {{"77", std::vector<uint8_t>{77, 0, 0, 0}}, {" $10", std::vector<uint8_t>{16, 0, 0, 0}}, {"0", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("player ID \"") + c.text + "\"");
+        CopyDemoClient(folder_.client());
+        WriteBytes(folder_.player(), {9, 0, 0, 0});
+        DeleteFileA(folder_.record().c_str());
+        Launcher& launcher = Fill(c.text);
+        Click(launcher.Control(IDC_BUTTON2));
+        ASSERT_TRUE(launcher.WaitForExit()) << "the window did not close";
+        ASSERT_TRUE(WaitForRecord(folder_.record(), kPatienceMs)) << "the client did not start";
+        if (c.player) {
+            EXPECT_EQ(ReadBytes(folder_.player()), *c.player);
+        } else {
+            EXPECT_FALSE(Exists(folder_.player())) << "player 0 deletes player.dat";
+        }
+    }
+}
+
+TEST_F(LaunchOutcomeTest, EachFailureNamesItsCause) {
+    const bool readOnlyEnforced = ReadOnlyIsEnforced();
+    const struct {
+        const char* what;
+        bool needsReadOnly;
+        std::function<void(LauncherFolder&)> arrange;
+        std::string cause;
+    } cases[] = {
+        {"client too short", false, [](LauncherFolder& f) { WriteBytes(f.client(), std::vector<uint8_t>(4096, 0x90)); },
+         "the file is too short to be the game's client"},
+        {"read-only client", true, [](LauncherFolder& f) { SetReadOnly(f.client(), true); },
+         "Windows denied access to client.exe in " + folder_.game() + ". The file may be read-only"},
+        {"read-only player.dat", true,
+         [](LauncherFolder& f) {
+             WriteBytes(f.player(), {1, 0, 0, 0});
+             SetReadOnly(f.player(), true);
+         },
+         "Writing player.dat failed: Windows denied access to player.dat"},
+        {"config.ini that cannot be written", true, [](LauncherFolder& f) { SetReadOnly(f.config(), true); },
+         "Windows does not let the launcher write in its folder, " + folder_.home() +
+             ". Move the launcher to a folder you can write to"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsReadOnly && !readOnlyEnforced) continue;  // Wine ignores read-only for root
+        RemoveTree(folder_.game());
+        MakeFolder(folder_.game());
+        if (Exists(folder_.config())) SetReadOnly(folder_.config(), false);
+        CopyDemoClient(folder_.client());
+        folder_.SetConfig(kClientPathEntry, folder_.client());
+        c.arrange(folder_);
+        Launcher& launcher = Open();
+        const char* parts[] = {"10", "0", "0", "1"};
+        for (int i = 0; i < 4; ++i) launcher.SetField(kAddressFields[i], parts[i]);
+        launcher.SetField(IDC_SPINEDIT1, "5");
+        launcher.Settle();
+        ExpectFailure(launcher, "Invalid path to client.exe.", c.cause);
+    }
+    if (Exists(folder_.config())) SetReadOnly(folder_.config(), false);
+}
+
+TEST_F(LaunchOutcomeTest, ClientInUseIsNamedAndLeftAsItWas) {
+    CopyDemoClient(folder_.client());
+    const std::vector<uint8_t> client = ReadBytes(folder_.client());
+    RunningProcess running(folder_.client());
+    Launcher& launcher = Fill("5");
+    ExpectFailure(launcher, "Invalid path to client.exe.",
+                  "client.exe is in use by another program. Is the game running? Close it and press Launch again.");
+    running.Stop();
+    EXPECT_EQ(ReadBytes(folder_.client()), client);
+}
+
+TEST_F(LaunchOutcomeTest, ClientThatCannotStartKeepsTheWindowOpen) {
+    WriteBytes(folder_.client(), std::vector<uint8_t>(300 * 1024, 'z'));
+    Launcher& launcher = Fill("5");
+    ExpectFailure(launcher, "Could not start client.exe.", "the file is not a program Windows can run");
+}
+
+TEST_F(LaunchOutcomeTest, PlayerFileHeldOpenByTheGameIsStillReadAtStartUp) {
+    folder_.SetConfig(kClientPathEntry, folder_.client());
+    WriteBytes(folder_.player(), {0x39, 0x30, 0, 0});
+    FileHolder game(folder_.player(), FileHolder::Access::Write);
+    Launcher& launcher = Open();
+    EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT4), "12345");
+}
+
+// Two launchers in one folder share config.ini; each launches its own client with its own values.
+TEST_F(LaunchOutcomeTest, TwoLaunchersLaunchingAtOnceLeaveOneWholeSetOfSettings) {
+    const std::string secondExe = folder_.home() + "\\SecondLauncher.exe";
+    ASSERT_TRUE(CopyFileA(folder_.exe().c_str(), secondExe.c_str(), FALSE));
+    const std::string secondGame = folder_.home() + "\\second";
+    MakeFolder(secondGame);
+    const std::string secondClient = secondGame + "\\client.exe";
+    const std::string secondRecord = folder_.home() + "\\second-record.txt";
+    CopyDemoClient(folder_.client());
+    CopyDemoClient(secondClient);
+
+    // Every value differs between the two sets.
+    struct Set {
+        std::string client, parts[4], domain, player;
+    };
+    const Set sets[2] = {{folder_.client(), {"10", "1", "1", "1"}, "one.example.org", "111"},
+                         {secondClient, {"20", "2", "2", "2"}, "two.example.org", "222"}};
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        DeleteFileA(folder_.config().c_str());
+        DeleteFileA(folder_.record().c_str());
+        DeleteFileA(secondRecord.c_str());
+        Launcher first(folder_.exe(), folder_.record());
+        Launcher second(secondExe, secondRecord);
+        Launcher* launchers[2] = {&first, &second};
+        for (int i = 0; i < 2; ++i) {
+            Launcher& launcher = *launchers[i];
+            launcher.WaitForWindow();
+            launcher.SetField(IDC_LABELEDEDIT1, sets[i].client);
+            for (int p = 0; p < 4; ++p) launcher.SetField(kAddressFields[p], sets[i].parts[p]);
+            launcher.SetField(IDC_LABELEDEDIT3, sets[i].domain);
+            launcher.SetField(IDC_SPINEDIT1, sets[i].player);
+            launcher.Settle();
+        }
+        Click(first.Control(IDC_BUTTON2));
+        Click(second.Control(IDC_BUTTON2));
+        ASSERT_TRUE(first.WaitForExit() && second.WaitForExit()) << "a launcher did not close";
+
+        const std::string client = folder_.ConfigValue(kClientPathEntry);
+        const auto saved = std::find_if(std::begin(sets), std::end(sets), [&](const Set& s) { return s.client == client; });
+        ASSERT_NE(saved, std::end(sets)) << "config.ini holds no launcher's client: " << client;
+        for (int p = 0; p < 4; ++p) EXPECT_EQ(folder_.ConfigValue(kAddressEntries[p]), saved->parts[p]);
+        EXPECT_EQ(folder_.ConfigValue(kDomainNameEntry), saved->domain);
+        EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), saved->player);
+        EXPECT_TRUE(WaitForRecord(folder_.record(), kPatienceMs) && WaitForRecord(secondRecord, kPatienceMs))
+            << "both clients start";
+    }
+}
+
+}  // namespace
