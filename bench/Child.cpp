@@ -35,13 +35,6 @@ HWND ShownWindow(DWORD processId, const char* className, const char* caption) {
     return IsWindowVisible(window) ? window : nullptr;
 }
 
-std::string ControlText(HWND control) {
-    char text[1024];
-    DWORD_PTR length = 0;
-    if (!control || !SendMessageTimeoutA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                                         SMTO_NORMAL, 2000, &length))
-        return {};
-    return std::string(text, length);
+void PollUntil(const std::function<bool()>& ready, const std::string& what, unsigned timeoutMs) {
+    if (!WaitUntil(ready, timeoutMs, 1)) throw std::runtime_error("gave up waiting for " + what);
 }
-
-void RaiseTimeout(const std::string& what) { throw std::runtime_error("gave up waiting for " + what); }

@@ -3,7 +3,10 @@
 
 #include <string>
 
-#include "../tests/wine/TestProcess.h"
+#include <functional>
+
+#include "support/Poll.h"
+#include "support/TestProcess.h"
 
 // A program the benchmark starts (see StartProcess), timed from its very start: unlike
 // RunningProcess, it does not wait for the program to be idle. Ended with the object if it is
@@ -30,20 +33,6 @@ private:
 // A visible top-level window of `processId` with this class and caption, or null.
 HWND ShownWindow(DWORD processId, const char* className, const char* caption);
 
-// A control's text, read through the owner's message loop; empty if it does not answer in time.
-std::string ControlText(HWND control);
-
-// Polls `ready` about once a millisecond until it holds; raises `what` after `timeoutMs`.
-template <typename Condition>
-void PollUntil(Condition ready, const std::string& what, DWORD timeoutMs = 20000);
-
-void RaiseTimeout(const std::string& what);
-
-template <typename Condition>
-void PollUntil(Condition ready, const std::string& what, DWORD timeoutMs) {
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    while (!ready()) {
-        if (GetTickCount64() > deadline) RaiseTimeout(what);
-        Sleep(1);
-    }
-}
+// Polls `ready` about once a millisecond, for the timings' sake, until it holds; raises `what`
+// after `timeoutMs`.
+void PollUntil(const std::function<bool()>& ready, const std::string& what, unsigned timeoutMs = 20000);

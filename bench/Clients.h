@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../tests/wine/TestFiles.h"
+#include "support/TestFiles.h"
 
 // The client sizes the figures compare: about the demo client as built, a typical client and a large one.
 struct ClientSize {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "../tests/wine/TestProcess.h"
+#include "support/TestProcess.h"
 #include "Child.h"
 #include "Figures.h"
 #include "InTurns.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../tests/wine/TestFiles.h"
+#include "support/TestFiles.h"
 
 // A program the build made, copied into a folder of its own, as a player keeps it.
 class ProgramCopy {

@@ -5,6 +5,7 @@
 #include "ui/AppTitle.h"
 #include "win32/Text.h"
 #include "ui/ControlIds.h"
+#include "support/WindowDriver.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ constexpr const char* kLauncherWindowClass = "TForm1";
 
 bool Filled(HWND window, const std::string& clientPath) {
     const std::string id = std::to_string(LauncherCopy::kPlayerId);
-    return ControlText(GetDlgItem(window, IDC_LABELEDEDIT4)) == id && ControlText(GetDlgItem(window, IDC_SPINEDIT1)) == id &&
-           ControlText(GetDlgItem(window, IDC_LABELEDEDIT1)) == clientPath;
+    return Text(GetDlgItem(window, IDC_LABELEDEDIT4)) == id && Text(GetDlgItem(window, IDC_SPINEDIT1)) == id &&
+           Text(GetDlgItem(window, IDC_LABELEDEDIT1)) == clientPath;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "../tests/wine/TestFiles.h"
+#include "support/TestFiles.h"
 #include "MemoryProbe.h"
 #include "SpanFloor.h"
 #include "core/PatchClient.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "../tests/wine/TestFiles.h"
+#include "support/TestFiles.h"
 #include "Child.h"
 #include "Figures.h"
 #include "MemoryProbe.h"

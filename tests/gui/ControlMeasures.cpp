@@ -3,8 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "../wine/TestFiles.h"
-#include "WindowDriver.h"
+#include "support/TestFiles.h"
+#include "support/WindowDriver.h"
 
 namespace {
 

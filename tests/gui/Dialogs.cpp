@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "WindowDriver.h"
+#include "support/WindowDriver.h"
 
 namespace {
 

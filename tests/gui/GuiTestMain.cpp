@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "../wine/TestFiles.h"
+#include "support/TestFiles.h"
 #include "win32/Win32Handle.h"
 
 namespace {

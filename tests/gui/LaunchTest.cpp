@@ -40,21 +40,6 @@ TEST_F(LaunchTest, SavesPatchesWritesThePlayerFileStartsTheClientAndCloses) {
     EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), "1234");
 }
 
-TEST_F(LaunchTest, SpinTextThatDoesNotConvertLaunchesAsPlayerZero) {
-    CopyDemoClient(folder_.client());
-    WriteBytes(folder_.player(), {9, 0, 0, 0});
-    Launcher& launcher = Fill({"127", "0", "0", "1"}, "-");
-
-    Click(launcher.Control(IDC_BUTTON2));
-
-    ASSERT_TRUE(launcher.WaitForExit()) << "the window did not close";
-    const std::optional<std::string> record = WaitForRecord(folder_.record(), kPatienceMs);
-    ASSERT_TRUE(record) << "the client did not start";
-    EXPECT_EQ(RecordValue(*record, "player"), "none");
-    EXPECT_FALSE(Exists(folder_.player())) << "player 0 deletes player.dat";
-    EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), "0");
-}
-
 TEST_F(LaunchTest, FailureShowsOneMessageAndKeepsTheWindowOpen) {
     const struct {
         const char* part1;

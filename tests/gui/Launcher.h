@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "../wine/TestFiles.h"
-#include "../wine/TestProcess.h"
+#include "support/TestFiles.h"
+#include "support/TestProcess.h"
 #include "Dialogs.h"
-#include "WindowDriver.h"
+#include "support/WindowDriver.h"
 #include "ui/ControlIds.h"
 
 // The real launcher, copied into a folder of its own and driven through its window.

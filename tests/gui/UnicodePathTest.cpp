@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "rules/ClientPatchSites.h"
+#include "rules/ClientPath.h"
 
 namespace {
 
@@ -24,17 +25,23 @@ constexpr AddressBytes kAddress{10, 7, 127, 3};
 // A launcher in its own folder (and a game folder) of the given names, driven end to end.
 class UnicodePathTest : public ::testing::Test {
 protected:
-    // Browses to the client, types the address and a player ID, and launches.
-    void BrowseAndLaunch(Launcher& launcher, const LauncherFolder& folder, const std::string& playerId) {
+    // Opens the launcher, browses to the client, types the address, the domain name and a player
+    // ID, launches, and waits until the window has closed.
+    void LaunchThroughTheWindow(const LauncherFolder& folder, const std::string& playerId,
+                                const std::string& domainName = "") {
+        Launcher launcher(folder);
+        launcher.WaitForWindow();
         Click(launcher.Control(IDC_BUTTON1));
         ChooseFile(WaitForFileDialog(launcher.processId()), folder.client());
         launcher.Settle();
         ASSERT_EQ(launcher.Field(IDC_LABELEDEDIT1), folder.client()) << "Browse takes the path as it is";
         const char* parts[] = {"10", "7", "127", "3"};
         for (int i = 0; i < 4; ++i) launcher.SetField(kAddressFields[i], parts[i]);
+        launcher.SetField(IDC_LABELEDEDIT3, domainName);
         launcher.SetField(IDC_SPINEDIT1, playerId);
         launcher.Settle();
         Click(launcher.Control(IDC_BUTTON2));
+        ASSERT_TRUE(launcher.WaitForExit()) << "the window did not close";
     }
 
     // The client at `folder` was patched at exactly its twelve bytes, started from its own path,
@@ -48,6 +55,19 @@ protected:
         EXPECT_EQ(ReadBytes(folder.player()), (std::vector<uint8_t>{playerId, 0, 0, 0}));
     }
 };
+
+// A copy of the demo client in folders nested under the game folder until its path is longer
+// than 260 characters.
+std::string DeepClient(const LauncherFolder& folder) {
+    std::string deep = folder.game();
+    while (deep.size() < 300) {
+        deep += "\\a folder with a long name for the client";
+        MakeFolder(deep);
+    }
+    const std::string client = deep + "\\client.exe";
+    CopyDemoClient(client);
+    return client;
+}
 
 // The code page this test process, and so the launcher it starts, runs under.
 std::string CodePage() { return "code page " + std::to_string(GetACP()); }
@@ -67,12 +87,7 @@ TEST_F(UnicodePathTest, ClientInAFolderOfAnyScriptIsBrowsedLaunchedAndRestored) 
         LauncherFolder folder("", name);
         CopyDemoClient(folder.client());
         const std::vector<uint8_t> before = ReadBytes(folder.client());
-        {
-            Launcher launcher(folder);
-            launcher.WaitForWindow();
-            BrowseAndLaunch(launcher, folder, "42");
-            ASSERT_TRUE(launcher.WaitForExit()) << "the window did not close";
-        }
+        ASSERT_NO_FATAL_FAILURE(LaunchThroughTheWindow(folder, "42"));
         ExpectLaunched(folder, before, 42);
         EXPECT_EQ(folder.ConfigValue(kClientPathEntry), folder.client());
 
@@ -88,12 +103,7 @@ TEST_F(UnicodePathTest, LauncherInAFolderOutsideTheCodePageKeepsItsSettingsBesid
     LauncherFolder folder("Ğame ゲーム Игры", "game");
     CopyDemoClient(folder.client());
     const std::vector<uint8_t> before = ReadBytes(folder.client());
-    {
-        Launcher launcher(folder);
-        launcher.WaitForWindow();
-        BrowseAndLaunch(launcher, folder, "7");
-        ASSERT_TRUE(launcher.WaitForExit()) << "the window did not close";
-    }
+    ASSERT_NO_FATAL_FAILURE(LaunchThroughTheWindow(folder, "7"));
     ExpectLaunched(folder, before, 7);
     ASSERT_TRUE(Exists(folder.config())) << "config.ini is written beside the launcher";
 
@@ -108,13 +118,7 @@ TEST_F(UnicodePathTest, SettingsWithOtherTextAreStoredAsUnicodeAndKeepOtherEntri
     LauncherFolder folder("", "ゲーム");
     CopyDemoClient(folder.client());
     WriteText(folder.config(), "[Notes]\r\nKept=yes\r\n");
-    {
-        Launcher launcher(folder);
-        launcher.WaitForWindow();
-        launcher.SetField(IDC_LABELEDEDIT3, "サーバー.example");
-        BrowseAndLaunch(launcher, folder, "3");
-        ASSERT_TRUE(launcher.WaitForExit()) << "the window did not close";
-    }
+    ASSERT_NO_FATAL_FAILURE(LaunchThroughTheWindow(folder, "3", "サーバー.example"));
     const std::string saved = ReadText(folder.config());
     ASSERT_GE(saved.size(), 2u);
     EXPECT_EQ(saved.substr(0, 2), "\xFF\xFE") << "UTF-16LE with a byte-order mark";
@@ -126,13 +130,7 @@ TEST_F(UnicodePathTest, SettingsWithOtherTextAreStoredAsUnicodeAndKeepOtherEntri
 TEST_F(UnicodePathTest, AsciiSettingsStayByteForByteAsTheAnsiProfileApiWritesThem) {
     LauncherFolder folder;
     CopyDemoClient(folder.client());
-    {
-        Launcher launcher(folder);
-        launcher.WaitForWindow();
-        launcher.SetField(IDC_LABELEDEDIT3, "play.example.org");
-        BrowseAndLaunch(launcher, folder, "1234");
-        ASSERT_TRUE(launcher.WaitForExit()) << "the window did not close";
-    }
+    ASSERT_NO_FATAL_FAILURE(LaunchThroughTheWindow(folder, "1234", "play.example.org"));
     // The same seven entries, in the same order, through the ANSI profile functions.
     TempDir reference;
     const std::string expected = reference / "config.ini";
@@ -148,13 +146,8 @@ TEST_F(UnicodePathTest, AsciiSettingsStayByteForByteAsTheAnsiProfileApiWritesThe
 
 TEST_F(UnicodePathTest, ClientPathLongerThan260CharactersIsLaunchedOrPlainlyRefused) {
     LauncherFolder folder;
-    std::string deep = folder.game();
-    while (deep.size() < 300) {
-        deep += "\\a folder with a long name for the client";
-        MakeFolder(deep);
-    }
-    const std::string client = deep + "\\client.exe";
-    CopyDemoClient(client);
+    const std::string client = DeepClient(folder);
+    const std::string deep(DirectoryPart(client));
     const std::vector<uint8_t> before = ReadBytes(client);
     folder.SetConfig(kClientPathEntry, client);
 
@@ -179,18 +172,12 @@ TEST_F(UnicodePathTest, ClientPathLongerThan260CharactersIsLaunchedOrPlainlyRefu
     EXPECT_EQ(message.text.substr(0, message.text.find('\n')), "Could not start client.exe.");
     EXPECT_NE(message.text.find("path"), std::string::npos) << message.text;
     EXPECT_EQ(ReadBytes(client), before) << "the client is left untouched";
-    EXPECT_FALSE(Exists(deep + "\\player.dat"));
+    EXPECT_FALSE(Exists(deep + "player.dat"));
 }
 
 TEST_F(UnicodePathTest, BrowsingToAPathLongerThan260CharactersKeepsTheLauncherRunning) {
     LauncherFolder folder;
-    std::string deep = folder.game();
-    while (deep.size() < 300) {
-        deep += "\\a folder with a long name for the client";
-        MakeFolder(deep);
-    }
-    const std::string client = deep + "\\client.exe";
-    CopyDemoClient(client);
+    const std::string client = DeepClient(folder);
 
     Launcher launcher(folder);
     launcher.WaitForWindow();
@@ -224,12 +211,7 @@ TEST_F(UnicodePathTest, CodePage1251_ChosenClientChangesAndItsLookalikeDoesNot) 
     CopyDemoClient(chosen.client());
     CopyDemoClient(lookalike + "\\client.exe");
     const std::vector<uint8_t> before = ReadBytes(chosen.client());
-    {
-        Launcher launcher(chosen);
-        launcher.WaitForWindow();
-        BrowseAndLaunch(launcher, chosen, "9");
-        ASSERT_TRUE(launcher.WaitForExit()) << "the window did not close";
-    }
+    ASSERT_NO_FATAL_FAILURE(LaunchThroughTheWindow(chosen, "9"));
     ExpectLaunched(chosen, before, 9);
     EXPECT_EQ(ReadBytes(lookalike + "\\client.exe"), before) << "the lookalike client is untouched";
     EXPECT_FALSE(Exists(lookalike + "\\player.dat"));

@@ -4,6 +4,8 @@
 #include "GatedResolver.h"
 #include "MessagePump.h"
 #include "rules/ExtractPart.h"
+#include "support/TestFiles.h"
+#include "support/TestProcess.h"
 
 namespace {
 
@@ -195,24 +197,10 @@ TEST(LookupLifetime, HandlerMayDestroyTheSocketAndStartNoMore) {
     EXPECT_EQ(seen, "127.0.0.1");
 }
 
-std::string BinDir() {
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir(path, length);
-    return dir.substr(0, dir.find_last_of('\\'));
-}
-
 TEST(LookupLifetime, ProgramEndsAtOnceWhileALookupIsPending) {
     for (const char* mode : {"destroyed", "released", "kept"}) {
-        const std::string exe = BinDir() + "\\lookup_exit_probe.exe";
-        std::string commandLine = "\"" + exe + "\" " + mode;
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION info{};
-        ASSERT_TRUE(CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &startup, &info))
-            << "cannot start " << exe << ", error " << GetLastError();
-        Win32Handle thread(info.hThread), process(info.hProcess);
+        const StartedProcess probe = StartProcess(BinDir() + "\\lookup_exit_probe.exe", mode);
+        const Win32Handle& process = probe.process;
         // A guard against a hang only: a probe that blocks on the held lookup never ends by itself.
         const bool ended = WaitForSingleObject(process.get(), 30000) == WAIT_OBJECT_0;
         if (!ended) TerminateProcess(process.get(), 1);

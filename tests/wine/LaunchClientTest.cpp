@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TestFiles.h"
-#include "TestProcess.h"
+#include "support/TestFiles.h"
+#include "support/TestProcess.h"
 #include "core/LaunchClient.h"
 #include "rules/Messages.h"
 #include "core/SettingsFile.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 #include "rules/RunErrors.h"
 #include "core/SettingsFile.h"
 

@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Poll.h"
+
 // Drives another program's windows as a user would: reads what they show, types into them and
 // clicks them. Every call goes through the window's own message queue, so the program under test
 // handles it exactly as it handles the user's input.
 
-// A deadline long enough for a slow machine: waiting ends as soon as the condition holds.
-inline constexpr unsigned kPatienceMs = 30000;
-
-// Polls `condition` until it holds; false if it still does not after `timeoutMs`.
-bool WaitUntil(const std::function<bool()>& condition, unsigned timeoutMs = kPatienceMs);
 
 // The visible top-level windows of a process, topmost first.
 std::vector<HWND> TopLevelWindows(DWORD processId);

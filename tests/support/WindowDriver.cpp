@@ -5,15 +5,6 @@
 #include <cstring>
 #include <stdexcept>
 
-bool WaitUntil(const std::function<bool()>& condition, unsigned timeoutMs) {
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    for (;;) {
-        if (condition()) return true;
-        if (GetTickCount64() >= deadline) return false;
-        Sleep(20);
-    }
-}
-
 namespace {
 
 struct WindowSearch {
