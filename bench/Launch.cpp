@@ -12,7 +12,11 @@
 #include "Stats.h"
 #include "SpanFloor.h"
 #include "Stopwatch.h"
+#include "core/PatchClient.h"
+#include "core/PlayerFile.h"
+#include "core/SettingsFile.h"
 #include "ui/ControlIds.h"
+#include "win32/LaunchLock.h"
 
 namespace {
 
@@ -63,6 +67,36 @@ double DirectStartMs(const std::string& client, const std::string& record) {
     return ms;
 }
 
+// One step of a launch, run alone in this process, in milliseconds.
+template <typename Step>
+double StepMs(Step&& step) {
+    Stopwatch watch;
+    step();
+    return watch.ElapsedMs();
+}
+
+// Where a launch's time goes: each of its steps timed alone, against the client started directly.
+void MeasureSteps(Results& results, const Plan& plan, const std::string& client, double directMs) {
+    const LauncherSettings settings{client, "10", "0", "0", "1", "play.example.org", LauncherCopy::kPlayerId};
+    std::vector<double> lockMs, saveMs, patchMs, playerMs;
+    for (int round = 0; round < plan.launchRuns; ++round) {
+        lockMs.push_back(StepMs([] { LaunchLock lock(10000); }));
+        saveMs.push_back(StepMs([&] { SaveSettings(settings); }));
+        patchMs.push_back(StepMs([&] { PatchClient(client, {10, 0, 0, 1}); }));
+        playerMs.push_back(StepMs([&] { UpdatePlayerFile(client, LauncherCopy::kPlayerId); }));
+    }
+    DeleteFileA(SettingsFilePath().c_str());
+    const Quantity floor{directMs, "ms"};
+    results.Compare("a launch's step alone: taking and giving back the launch lock (floor: the client started directly)",
+                    {Median(lockMs), "ms"}, floor);
+    results.Compare("a launch's step alone: saving the seven settings (floor: the client started directly)",
+                    {Median(saveMs), "ms"}, floor);
+    results.Compare("a launch's step alone: the patch and its flush (floor: the client started directly)",
+                    {Median(patchMs), "ms"}, floor);
+    results.Compare("a launch's step alone: player.dat written and flushed (floor: the client started directly)",
+                    {Median(playerMs), "ms"}, floor);
+}
+
 }  // namespace
 
 void MeasureLaunch(Results& results, const Plan& plan, const TestClients& clients) {
@@ -87,6 +121,7 @@ void MeasureLaunch(Results& results, const Plan& plan, const TestClients& client
     // How much of that difference is the system's own: the clients started without the launcher.
     results.Compare("client started directly to running, 512 MB client (floor: 300 KB client)",
                     {Median(largeDirectMs), "ms"}, {Median(smallDirectMs), "ms"});
-    results.Compare("Launch click to client running, 300 KB client (floor: the client started directly)",
-                    {Median(smallMs), "ms"}, {Median(smallDirectMs), "ms"});
+    results.Ratio("Launch click to client running, 300 KB client (floor: the client started directly)",
+                  {Median(smallMs), "ms"}, {Median(smallDirectMs), "ms"}, 1.15);
+    MeasureSteps(results, plan, small, Median(smallDirectMs));
 }

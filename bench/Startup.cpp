@@ -1,5 +1,6 @@
-// Figure 3: from starting the launcher to its window shown and filled, against a program that only
-// opens a window, both copied to folders of their own and started the same way, turn about.
+// Figure 3: from starting the launcher to its window shown and filled, against a twin of its window
+// that does none of the launcher's own work, and a program that only opens a bare window for
+// context; each copied to a folder of its own and started the same way, turn about.
 #include <vector>
 
 #include "Child.h"
@@ -8,6 +9,7 @@
 #include "LauncherCopy.h"
 #include "LauncherWindow.h"
 #include "MinimalWindow.h"
+#include "WindowTwin.h"
 #include "Stats.h"
 #include "Stopwatch.h"
 
@@ -22,12 +24,12 @@ double LauncherStartMs(const LauncherCopy& copy, const std::string& client) {
     return ms;
 }
 
-double MinimalStartMs(const ProgramCopy& copy) {
+// From starting a program to its window of this class and caption shown.
+double WindowStartMs(const ProgramCopy& copy, const char* className, const char* caption) {
     Stopwatch watch;
     Child program(copy.exe(), "", copy.folder());
     HWND window = nullptr;
-    PollUntil([&] { return (window = ShownWindow(program.id(), kMinimalWindowClass, kMinimalWindowCaption)) != nullptr; },
-              "the minimal window");
+    PollUntil([&] { return (window = ShownWindow(program.id(), className, caption)) != nullptr; }, caption);
     const double ms = watch.ElapsedMs();
     program.Close(window);
     return ms;
@@ -39,24 +41,25 @@ void MeasureStartup(Results& results, const Plan& plan, const TestClients& clien
     LauncherCopy copy;
     const std::string client = clients.path(kSmallClient);
     copy.Configure(client);
-    const ProgramCopy minimal("bench_minimal_window.exe");
-    const ProgramCopy themed("bench_minimal_window_themed.exe");
+    const ProgramCopy twin("bench_window_twin.exe");
+    const ProgramCopy bare("bench_minimal_window.exe");
+    const auto twinMs = [&] { return WindowStartMs(twin, kWindowTwinClass, kWindowTwinCaption); };
+    const auto bareMs = [&] { return WindowStartMs(bare, kMinimalWindowClass, kMinimalWindowCaption); };
 
     // The first start of each reads its exe from disk; the player's machine has it cached too.
     LauncherStartMs(copy, client);
-    MinimalStartMs(minimal);
-    MinimalStartMs(themed);
-    std::vector<double> launcherMs, minimalMs, themedMs;
+    twinMs();
+    bareMs();
+    std::vector<double> launcherMs, twinRuns, bareRuns;
     for (int round = 0; round < plan.startupRuns; ++round) {
         TakeTurns(
-            round, [&] { launcherMs.push_back(LauncherStartMs(copy, client)); },
-            [&] { minimalMs.push_back(MinimalStartMs(minimal)); },
-            [&] { themedMs.push_back(MinimalStartMs(themed)); });
+            round, [&] { launcherMs.push_back(LauncherStartMs(copy, client)); }, [&] { twinRuns.push_back(twinMs()); },
+            [&] { bareRuns.push_back(bareMs()); });
     }
-    results.Ratio("launcher started to its window shown and filled (floor: minimal window shown)",
-                  {Median(launcherMs), "ms"}, {Median(minimalMs), "ms"}, 1.3);
-    results.Compare("minimal window with the launcher's manifest, common controls 6 (floor: minimal window)",
-                    {Median(themedMs), "ms"}, {Median(minimalMs), "ms"});
-    results.Compare("launcher started to its window shown and filled (floor: minimal window with its manifest)",
-                    {Median(launcherMs), "ms"}, {Median(themedMs), "ms"});
+    results.Ratio("launcher started to its window shown and filled (floor: its window's twin shown)",
+                  {Median(launcherMs), "ms"}, {Median(twinRuns), "ms"}, 1.1);
+    results.Compare("the window's twin: the same frame, controls, font and picture (floor: a bare window)",
+                    {Median(twinRuns), "ms"}, {Median(bareRuns), "ms"});
+    results.Compare("launcher started to its window shown and filled (floor: a bare window)",
+                    {Median(launcherMs), "ms"}, {Median(bareRuns), "ms"});
 }

@@ -1,0 +1,88 @@
+// The launcher's window without the launcher: see WindowTwin.h.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "WindowTwin.h"
+#include "ui/Form1Layout.h"
+
+namespace {
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND Child(HWND parent, const char* className, const char* text, DWORD style, const LayoutRect& rect,
+           DWORD exStyle = 0) {
+    return CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, rect.left, rect.top, rect.width,
+                           rect.height, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&controls);
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kWindowTwinClass;
+    if (!RegisterClassExA(&windowClass)) return 1;
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    RECT frame{0, 0, kForm1Bounds.width, kForm1Bounds.height};
+    AdjustWindowRectEx(&frame, style, FALSE, 0);
+    HWND window = CreateWindowExA(0, kWindowTwinClass, kWindowTwinCaption, style, kForm1Bounds.left, kForm1Bounds.top,
+                                  frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+    if (!window) return 1;
+
+    HFONT font = CreateFontA(-kForm1FontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, kForm1FontName);
+    HBITMAP picture = static_cast<HBITMAP>(
+        LoadImageA(instance, MAKEINTRESOURCEA(IDB_IMAGE1), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+    for (const ControlSpec& entry : kForm1Controls) {
+        const char* text = entry.textResource ? "Quillmarsh notice" : entry.text;
+        switch (entry.kind) {
+            case ControlKind::Image:
+                SendMessageA(Child(window, "Static", "", SS_BITMAP | SS_REALSIZECONTROL, entry.rect), STM_SETIMAGE,
+                             IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+                break;
+            case ControlKind::Edit:
+                if (entry.labelId) Child(window, "Static", text, SS_LEFTNOWORDWRAP, LabelAbove(entry.rect, entry.labelWidth));
+                Child(window, "Edit", "", WS_TABSTOP | ES_AUTOHSCROLL | (entry.readOnly ? ES_READONLY : 0), entry.rect,
+                      WS_EX_CLIENTEDGE);
+                break;
+            case ControlKind::Button:
+                Child(window, "Button", text, WS_TABSTOP | BS_PUSHBUTTON, entry.rect);
+                break;
+            case ControlKind::Label:
+                Child(window, "Static", text, SS_LEFTNOWORDWRAP, entry.rect);
+                break;
+            case ControlKind::SpinEdit: {
+                Child(window, UPDOWN_CLASSA, "", 0,
+                      {entry.rect.left + entry.rect.width - 17, entry.rect.top + 2, 15, entry.rect.height - 4});
+                Child(window, "Edit", "0", WS_TABSTOP | ES_AUTOHSCROLL, entry.rect, WS_EX_CLIENTEDGE);
+                break;
+            }
+        }
+    }
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+
+    ShowWindow(window, showCommand);
+    UpdateWindow(window);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageA(window, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    DeleteObject(picture);
+    DeleteObject(font);
+    return static_cast<int>(message.wParam);
+}
