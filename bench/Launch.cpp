@@ -27,13 +27,6 @@ public:
     ~RecordVariable() { SetEnvironmentVariableA(kRecordVariable, nullptr); }
 };
 
-// A client that still runs holds its exe, so the next launch could not patch it.
-bool ClientEnded(const std::string& client) {
-    Win32Handle file(CreateFileA(client.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                 0, nullptr));
-    return file.valid();
-}
-
 double LaunchMs(const LauncherCopy& copy, const std::string& client, const std::string& record) {
     copy.Configure(client);
     DeleteFileA(record.c_str());
@@ -47,7 +40,8 @@ double LaunchMs(const LauncherCopy& copy, const std::string& client, const std::
     const double ms = watch.ElapsedMs();
 
     if (!launcher.WaitForExit(10000)) throw std::runtime_error("the launcher stayed open after the launch");
-    PollUntil([&] { return ClientEnded(client); }, "the launched client to end");  // and its record written
+    // A client that still runs holds its exe, so the next launch could not patch it.
+    if (!WaitUntilEnded(client)) throw std::runtime_error("the launched client did not end");
     const auto written = WaitForRecord(record, 10000);
     if (!written || RecordValue(*written, "server") != LauncherCopy::kAddress)
         throw std::runtime_error("the launched client did not find its address patched in");

@@ -76,6 +76,7 @@ TEST_F(LaunchOutcomeTest, PlayerIdThatIsANumberLaunches) {
         Click(launcher.Control(IDC_BUTTON2));
         ASSERT_TRUE(launcher.WaitForExit()) << "the window did not close";
         ASSERT_TRUE(WaitForRecord(folder_.record(), kPatienceMs)) << "the client did not start";
+        ASSERT_TRUE(WaitUntilEnded(folder_.client())) << "the client did not end";
         if (c.player) {
             EXPECT_EQ(ReadBytes(folder_.player()), *c.player);
         } else {
@@ -196,6 +197,7 @@ TEST_F(LaunchOutcomeTest, TwoLaunchersLaunchingAtOnceLeaveOneWholeSetOfSettings)
         EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), saved->player);
         EXPECT_TRUE(WaitForRecord(folder_.record(), kPatienceMs) && WaitForRecord(secondRecord, kPatienceMs))
             << "both clients start";
+        ASSERT_TRUE(WaitUntilEnded(folder_.client()) && WaitUntilEnded(secondClient)) << "a client did not end";
     }
 }
 

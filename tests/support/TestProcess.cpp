@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "TestFiles.h"
+#include "Poll.h"
 #include "win32/Text.h"
+#include "win32/WidePath.h"
 
 namespace {
 
@@ -65,17 +67,27 @@ std::optional<std::string> WaitForRecord(const std::string& recordPath, unsigned
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     for (;;) {
         // The client moves its finished record into place, so one that exists is whole; Wine's
-        // move keeps it open for a moment after it appears, so a sharing violation means "wait".
+        // move keeps it open for a moment after it appears, so a record that cannot be read yet
+        // is waited for too.
         if (Exists(recordPath)) {
             try {
                 return ReadText(recordPath);
             } catch (const std::runtime_error&) {
-                if (GetLastError() != ERROR_SHARING_VIOLATION || GetTickCount64() >= deadline) throw;
+                if (GetTickCount64() >= deadline) throw;
             }
         }
         if (GetTickCount64() >= deadline) return std::nullopt;
         Sleep(20);
     }
+}
+
+bool WaitUntilEnded(const std::string& program) {
+    // A running program holds its exe: it can be opened for writing once the program has ended.
+    return WaitUntil([&] {
+        return Win32Handle(CreateFileW(WidePath(program).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                       0, nullptr))
+            .valid();
+    });
 }
 
 std::string RecordValue(const std::string& record, const std::string& key) {

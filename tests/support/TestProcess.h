@@ -51,5 +51,9 @@ inline constexpr const char* kRecordVariable = "QUILLMARSH_DEMO_RECORD";
 // Waits until the demo client has written its record, up to `timeoutMs`; nothing if it never does.
 std::optional<std::string> WaitForRecord(const std::string& recordPath, unsigned timeoutMs);
 
+// Waits until no process runs the program at `program`, so that it can be written again; false
+// if one still does after the tests' patience.
+bool WaitUntilEnded(const std::string& program);
+
 // The value of `key=` in a demo client record.
 std::string RecordValue(const std::string& record, const std::string& key);
