@@ -1,5 +1,6 @@
 #include "Results.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -36,7 +37,7 @@ void Results::Ratio(const std::string& measure, Quantity value, Quantity floor,
                     double maxRatio) {
     const bool met = floor.amount > 0 && value.amount / floor.amount <= maxRatio;
     Row(measure, Format(value), Format(floor), RatioText(value.amount, floor.amount),
-        "ratio <= " + Number(maxRatio, 1), Verdict(met));
+        "ratio <= " + Number(maxRatio, maxRatio * 10 == std::floor(maxRatio * 10) ? 1 : 2), Verdict(met));
 }
 
 void Results::Limit(const std::string& measure, Quantity value, Quantity floor,
