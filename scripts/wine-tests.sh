@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Runs the Wine tests of both Windows builds, each in its own Wine prefix with a persistent
 # wineserver (a program start then costs a tenth of a second instead of three). Called by
-# test.sh under Xvfb; fails when either build fails. Arguments go to ctest (-R PATTERN, say).
+# test.sh under Xvfb, from a copy in the build folder; fails when either build fails. Arguments
+# go to ctest (-R PATTERN, say). I686_WAY says how 32-bit programs run: native or QEMU.
 set -uo pipefail
 export WINEDEBUG=-all
 status=0
 for arch in x86_64 i686; do
-  if [ "$arch" = x86_64 ]; then loader=/usr/lib/wine/wine64; export WINEARCH=win64; else loader=/usr/lib/wine/wine; export WINEARCH=win32; fi
+  started=$SECONDS
+  if [ "$arch" = x86_64 ]; then loader=/usr/lib/wine/wine64; way=native; export WINEARCH=win64
+  else loader=/usr/lib/wine/wine; way=${I686_WAY:-native}; export WINEARCH=win32; fi
   # Each build folder has its own prefixes, so test runs of two checkouts never share a wineserver.
   export WINEPREFIX=$QUILLMARSH_BUILD/wine-$arch
   [ -d "$WINEPREFIX" ] || { "$loader" wineboot -i >/dev/null 2>&1; wineserver -w; }
@@ -17,9 +20,10 @@ for arch in x86_64 i686; do
   # The first program on a display starts Wine's desktop process, which inherits its output and
   # lives on: started under ctest, it would hold ctest's pipe open. Start it here, detached.
   "$loader" cmd /c ver </dev/null >/dev/null 2>&1
-  echo "== Wine tests, $arch build"
+  echo "== Wine tests, $arch build ($way)"
   ctest --test-dir "$QUILLMARSH_BUILD/$arch" --output-on-failure "$@" || status=1
   wineserver -k
   wineserver -w
+  echo "== Wine tests, $arch build ($way): $((SECONDS - started)) s"
 done
 exit $status
