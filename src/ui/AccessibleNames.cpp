@@ -17,8 +17,10 @@ TAccessibleNames::~TAccessibleNames() {
 }
 
 void TAccessibleNames::Set(HWND form) {
-    if (!services_ && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                              IID_IAccPropServices, reinterpret_cast<void**>(&services_)))) {
+    if (!apartment_) apartment_ = std::make_unique<ComApartment>();
+    if (!apartment_->started()) return;
+    if (!services_ && FAILED(Ole32()->CreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                                     IID_IAccPropServices, reinterpret_cast<void**>(&services_)))) {
         services_ = nullptr;
         return;
     }

@@ -1,14 +1,18 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <vector>
+
+#include "win32/Ole32.h"
 
 struct IAccPropServices;
 
 // Gives the main window's fields their names (FieldNames.h) through the system's accessibility
 // property service (oleacc's IAccPropServices, there since Windows XP), which screen readers
 // consult before the label next to a field. Where the service is missing or declines (Wine's is
-// a stub), the fields keep the names the system gives them. COM must be initialised.
+// a stub), the fields keep the names the system gives them. It keeps a COM apartment on the
+// window's thread from the first Set on.
 class TAccessibleNames {
 public:
     TAccessibleNames() = default;
@@ -21,6 +25,7 @@ public:
     void Clear();
 
 private:
+    std::unique_ptr<ComApartment> apartment_;  // first, so that it goes last
     IAccPropServices* services_ = nullptr;
     std::vector<HWND> named_;
 };

@@ -36,40 +36,44 @@ void PlaceLabel(HWND label, const LayoutRect& design, int dpi) {
     PlaceWindow(label, rect);
 }
 
-HWND CreateLabel(HWND parent, int id, const std::string& text) {
+HWND CreateLabel(HWND parent, int id, const std::string& text, const LayoutRect& rect) {
     // One line, as every label of the window is.
-    return CreateChild(parent, id, L"Static", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX);
+    return CreateChild(parent, id, L"Static", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX, rect);
 }
 
 }  // namespace
 
 HWND CreateChild(HWND parent, int id, const wchar_t* className, const std::string& text, DWORD style,
-                 DWORD exStyle) {
-    HWND child = CreateWindowExW(exStyle, className, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                                 parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+                 const LayoutRect& rect, DWORD exStyle) {
+    HWND child = CreateWindowExW(exStyle, className, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style, rect.left,
+                                 rect.top, rect.width, rect.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                                  nullptr);
     if (!child) ThrowLastError(("CreateWindowEx " + Narrow(className)).c_str());
     return child;
 }
 
-void CreateControl(HWND parent, const ControlSpec& entry) {
+void CreateControl(HWND parent, const ControlSpec& entry, int dpi) {
+    const LayoutRect rect = ScaleToDpi(entry.rect, dpi);
     switch (entry.kind) {
         case ControlKind::Image:
             // Stretched to the control, so the picture grows with the monitor's DPI.
-            CreateChild(parent, entry.id, L"Static", "", SS_BITMAP | SS_REALSIZECONTROL);
+            CreateChild(parent, entry.id, L"Static", "", SS_BITMAP | SS_REALSIZECONTROL, rect);
             return;
         case ControlKind::Edit: {
-            if (entry.labelId) CreateLabel(parent, entry.labelId, Caption(entry));
+            if (entry.labelId) {
+                CreateLabel(parent, entry.labelId, Caption(entry),
+                            ScaleToDpi(LabelAbove(entry.rect, entry.labelWidth), dpi));
+            }
             DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (entry.readOnly ? ES_READONLY : 0);
-            HWND edit = CreateChild(parent, entry.id, L"Edit", "", style, WS_EX_CLIENTEDGE);
+            HWND edit = CreateChild(parent, entry.id, L"Edit", "", style, rect, WS_EX_CLIENTEDGE);
             if (entry.maxLength) SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(entry.maxLength), 0);
             return;
         }
         case ControlKind::Button:
-            CreateChild(parent, entry.id, L"Button", Caption(entry), WS_TABSTOP | BS_PUSHBUTTON);
+            CreateChild(parent, entry.id, L"Button", Caption(entry), WS_TABSTOP | BS_PUSHBUTTON, rect);
             return;
         case ControlKind::Label:
-            CreateLabel(parent, entry.id, Caption(entry));
+            CreateLabel(parent, entry.id, Caption(entry), rect);
             return;
         case ControlKind::SpinEdit:
             break;
@@ -78,6 +82,10 @@ void CreateControl(HWND parent, const ControlSpec& entry) {
 }
 
 void PlaceWindow(HWND window, const LayoutRect& rect) {
+    RECT current{};
+    GetWindowRect(window, &current);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&current), 2);
+    if (LayoutRect{current.left, current.top, current.right - current.left, current.bottom - current.top} == rect) return;
     SetWindowPos(window, nullptr, rect.left, rect.top, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

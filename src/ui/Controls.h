@@ -7,14 +7,18 @@
 
 // Plain child controls made from their design entry, and their texts.
 
+// A child control, made where it is to stand: a window moved after its creation costs a round of
+// messages for every control.
 HWND CreateChild(HWND parent, int id, const wchar_t* className, const std::string& text, DWORD style,
-                 DWORD exStyle = 0);
+                 const LayoutRect& rect, DWORD exStyle = 0);
 
-// An image, edit (with its label when it has one), button or label; not the spin field.
-void CreateControl(HWND parent, const ControlSpec& entry);
+// An image, edit (with its label when it has one), button or label, at its place at `dpi`; not
+// the spin field.
+void CreateControl(HWND parent, const ControlSpec& entry, int dpi);
 
 // Moves a control, and a labelled edit's label, to its place at `dpi`.
 void PlaceControl(HWND parent, const ControlSpec& entry, int dpi);
+// Moves a window within its parent, unless it stands there already.
 void PlaceWindow(HWND window, const LayoutRect& rect);
 
 // Narrow text margins at `dpi` (Form1Layout.h), plus `rightCover` pixels at the right that another

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "rules/ClientPath.h"
+#include "win32/Ole32.h"
 #include "win32/SystemLibrary.h"
 #include "win32/Text.h"
 #include "win32/WidePath.h"
@@ -32,7 +33,9 @@ private:
 // A string the shell allocated, freed on every path.
 class CoTaskText {
 public:
-    ~CoTaskText() { CoTaskMemFree(text_); }
+    ~CoTaskText() {
+        if (text_) Ole32()->TaskMemFree(text_);
+    }
     wchar_t** put() { return &text_; }
     const wchar_t* get() const { return text_; }
 
@@ -93,17 +96,11 @@ void Check(HRESULT result, const char* call) {
 }  // namespace
 
 bool TOpenDialog::Execute(HWND owner) {
-    // The dialog needs COM on this thread; a second initialisation only counts up.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    struct ComScope {
-        bool started;
-        ~ComScope() {
-            if (started) CoUninitialize();
-        }
-    } scope{SUCCEEDED(com)};
-
+    // The dialog needs COM on this thread.
+    const ComApartment apartment;
+    if (!apartment.started()) Check(apartment.result(), "COM for the file dialog");
     ComPtr<IFileOpenDialog> dialog;
-    Check(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
+    Check(Ole32()->CreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
                            reinterpret_cast<void**>(dialog.put())),
           "the file dialog");
     const COMDLG_FILTERSPEC filter{L"Executable File", L"*.exe"};

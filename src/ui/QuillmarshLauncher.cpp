@@ -1,27 +1,11 @@
 // Program entry: the application shows one window and ends when it closes.
 #include <windows.h>
 #include <commctrl.h>
-#include <objbase.h>
 
 #include "MessageBoxes.h"
 #include "Unit1.h"
 
 namespace {
-
-// The thread's COM apartment, for the accessibility property service; the file dialog works in
-// the same single-threaded kind.
-class ComApartment {
-public:
-    ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~ComApartment() {
-        if (initialised_) CoUninitialize();
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-private:
-    bool initialised_;
-};
 
 int RunMessageLoop(HWND form) {
     MSG message;
@@ -39,7 +23,6 @@ int RunMessageLoop(HWND form) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
-    ComApartment apartment;
     int exitCode = 1;
     ReportingErrors(nullptr, [&] {
         TForm1 Form1(instance);

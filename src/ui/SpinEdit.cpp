@@ -12,13 +12,23 @@ namespace {
 constexpr UINT_PTR kSubclassId = 1;
 }  // namespace
 
-void TSpinEdit::Create(HWND parent, int editId, int upDownId) {
+LayoutRect TSpinEdit::EditRect(const LayoutRect& rect, int dpi) { return ScaleToDpi(rect, dpi); }
+
+LayoutRect TSpinEdit::UpDownRect(const LayoutRect& rect, int dpi) {
+    // Inside the edit's sunken border, and the text stops short of it.
+    const LayoutRect edit = EditRect(rect, dpi);
+    const int border = GetSystemMetrics(SM_CXEDGE);
+    const int width = ScaleToDpi(kUpDownWidth, dpi);
+    return {edit.left + edit.width - border - width, edit.top + border, width, edit.height - 2 * border};
+}
+
+void TSpinEdit::Create(HWND parent, int editId, int upDownId, const LayoutRect& rect, int dpi) {
     wchar_t separator[4]{};
     if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) > 1) decimalSeparator_ = separator[0];
 
     // The up-down comes first, so that it lies above the edit it overlaps; as it takes no focus,
     // the tab order is unchanged.
-    upDown_ = CreateChild(parent, upDownId, UPDOWN_CLASSW, "", 0);
+    upDown_ = CreateChild(parent, upDownId, UPDOWN_CLASSW, "", 0, UpDownRect(rect, dpi));
     // The up-down is no buddy: the field's own rules read and write the text. Its position stays
     // mid-range, so that both buttons always notify; each press steps by exactly 1.
     SendMessageW(upDown_, UDM_SETRANGE32, 0, 2);
@@ -26,19 +36,17 @@ void TSpinEdit::Create(HWND parent, int editId, int upDownId) {
     UDACCEL step{0, 1};
     SendMessageW(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
 
-    edit_ = CreateChild(parent, editId, L"Edit", "", WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    edit_ = CreateChild(parent, editId, L"Edit", "", WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, EditRect(rect, dpi),
+                        WS_EX_CLIENTEDGE);
     SetWindowSubclass(edit_, EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     SetValue(range_.min);
 }
 
 void TSpinEdit::Place(const LayoutRect& rect, int dpi) {
-    LayoutRect edit = ScaleToDpi(rect, dpi);
-    PlaceWindow(edit_, edit);
-    // Inside the edit's sunken border, and the text stops short of it.
-    int border = GetSystemMetrics(SM_CXEDGE);
-    int width = ScaleToDpi(kUpDownWidth, dpi);
-    PlaceWindow(upDown_, {edit.left + edit.width - border - width, edit.top + border, width, edit.height - 2 * border});
-    SetEditMargins(edit_, dpi, width);
+    PlaceWindow(edit_, EditRect(rect, dpi));
+    const LayoutRect upDown = UpDownRect(rect, dpi);
+    PlaceWindow(upDown_, upDown);
+    SetEditMargins(edit_, dpi, upDown.width);
 }
 
 int32_t TSpinEdit::Value() const { return ReadSpinValue(ControlText(edit_), range_); }

@@ -12,7 +12,8 @@ class TSpinEdit {
 public:
     explicit TSpinEdit(SpinRange range) : range_(range) {}
 
-    void Create(HWND parent, int editId, int upDownId);
+    // Makes the field at its place at `dpi`.
+    void Create(HWND parent, int editId, int upDownId, const LayoutRect& rect, int dpi);
     void Place(const LayoutRect& rect, int dpi);
 
     int32_t Value() const;
@@ -25,6 +26,10 @@ public:
     void OnUpDown(int delta);
 
 private:
+    // The edit's and the up-down's places for the field's design rectangle at `dpi`.
+    static LayoutRect EditRect(const LayoutRect& rect, int dpi);
+    static LayoutRect UpDownRect(const LayoutRect& rect, int dpi);
+
     static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
     LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
 

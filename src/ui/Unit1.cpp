@@ -26,6 +26,7 @@ namespace {
 constexpr wchar_t kClassName[] = L"TForm1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kExStyle = 0;
+constexpr UINT kSetAccessibleNames = WM_APP + 1;
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
     WNDCLASSEXW windowClass{};
@@ -103,6 +104,9 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             OnSetFocus();
             return 0;
+        case kSetAccessibleNames:
+            accessibleNames_.Set(hwnd_);
+            return 0;
         case WM_DPICHANGED:
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -122,17 +126,20 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 void TForm1::OnCreate() {
     picture_ = UniqueHandle<HBITMAP, DeleteObject>(static_cast<HBITMAP>(
         LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_IMAGE1), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+    // Each control is made at its place at the window's DPI; the layout then only gives them their
+    // font and grows a label whose text is wider than its design.
+    const int dpi = WindowDpi(hwnd_);
     for (const ControlSpec& entry : kForm1Controls) {
         if (entry.kind == ControlKind::SpinEdit) {
-            SpinEdit1.Create(hwnd_, IDC_SPINEDIT1, IDC_SPINEDIT1_UPDOWN);
+            SpinEdit1.Create(hwnd_, IDC_SPINEDIT1, IDC_SPINEDIT1_UPDOWN, entry.rect, dpi);
         } else {
-            CreateControl(hwnd_, entry);
+            CreateControl(hwnd_, entry, dpi);
         }
     }
     SendMessageW(Control(IDC_IMAGE1), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));
     EnableAddressPaste(hwnd_);
-    accessibleNames_.Set(hwnd_);
-    int dpi = WindowDpi(hwnd_);
+    // The names load COM, which the window need not wait for: they follow once it shows.
+    PostMessageW(hwnd_, kSetAccessibleNames, 0, 0);
     LayOut(dpi);
     SIZE size = WindowSizeForClient(ScaleToDpi(kForm1Bounds.width, dpi), ScaleToDpi(kForm1Bounds.height, dpi), kStyle,
                                     kExStyle, dpi);

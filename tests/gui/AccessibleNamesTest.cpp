@@ -117,18 +117,25 @@ protected:
 };
 
 TEST_F(AccessibleNamesTest, EachFieldSaysWhatItIsThroughThePropertyService) {
+    // The launcher names its fields once its window shows.
     if (PropertyServiceKeepsNames()) {
         Launcher& launcher = Open();
-        for (const FieldName& field : Form1FieldNames())
-            EXPECT_EQ(AccessibleName(launcher.Control(field.id)), field.name) << "control " << field.id;
+        for (const FieldName& field : Form1FieldNames()) {
+            HWND control = launcher.Control(field.id);
+            WaitUntil([&] { return AccessibleName(control) == field.name; });
+            EXPECT_EQ(AccessibleName(control), field.name) << "control " << field.id;
+        }
         return;
     }
     const std::string exe = folder_.exe(), recordPath = exe.substr(0, exe.find_last_of('\\')) + "\\names.txt";
+    const auto recorded = [&] { return Exists(recordPath) ? ReadText(recordPath) : ""; };
     {
         RecordingService recording;
-        Open();
+        Launcher& launcher = Open();
+        HWND last = launcher.Control(Form1FieldNames().back().id);
+        WaitUntil([&] { return RecordedName(recorded(), last) != "(not set)"; });
     }
-    const std::string record = Exists(recordPath) ? ReadText(recordPath) : "";
+    const std::string record = recorded();
     // The names themselves are pinned by the rules' test (FieldNamesTest).
     for (const FieldName& field : Form1FieldNames()) {
         HWND control = launcher_->Control(field.id);
