@@ -26,7 +26,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"TForm1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kExStyle = 0;
-constexpr UINT kSetAccessibleNames = WM_APP + 1;
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
     WNDCLASSEXW windowClass{};
@@ -104,9 +103,6 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             OnSetFocus();
             return 0;
-        case kSetAccessibleNames:
-            accessibleNames_.Set(hwnd_);
-            return 0;
         case WM_DPICHANGED:
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -138,8 +134,7 @@ void TForm1::OnCreate() {
     }
     SendMessageW(Control(IDC_IMAGE1), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));
     EnableAddressPaste(hwnd_);
-    // The names load COM, which the window need not wait for: they follow once it shows.
-    PostMessageW(hwnd_, kSetAccessibleNames, 0, 0);
+    accessibleNames_.Set(hwnd_);
     LayOut(dpi);
     SIZE size = WindowSizeForClient(ScaleToDpi(kForm1Bounds.width, dpi), ScaleToDpi(kForm1Bounds.height, dpi), kStyle,
                                     kExStyle, dpi);

@@ -117,7 +117,6 @@ protected:
 };
 
 TEST_F(AccessibleNamesTest, EachFieldSaysWhatItIsThroughThePropertyService) {
-    // The launcher names its fields once its window shows.
     if (PropertyServiceKeepsNames()) {
         Launcher& launcher = Open();
         for (const FieldName& field : Form1FieldNames()) {
