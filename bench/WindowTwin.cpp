@@ -2,18 +2,11 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "FloorWindow.h"
 #include "WindowTwin.h"
 #include "ui/Form1Layout.h"
 
 namespace {
-
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
 
 HWND Child(HWND parent, const char* className, const char* text, DWORD style, const LayoutRect& rect,
            DWORD exStyle = 0) {
@@ -26,14 +19,7 @@ HWND Child(HWND parent, const char* className, const char* text, DWORD style, co
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kWindowTwinClass;
-    if (!RegisterClassExA(&windowClass)) return 1;
+    if (!RegisterFloorWindowClass(instance, kWindowTwinClass)) return 1;
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT frame{0, 0, kForm1Bounds.width, kForm1Bounds.height};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
@@ -76,13 +62,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
 
     ShowWindow(window, showCommand);
     UpdateWindow(window);
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageA(window, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    const int exitCode = RunFloorMessageLoop(window);
     DeleteObject(picture);
     DeleteObject(font);
-    return static_cast<int>(message.wParam);
+    return exitCode;
 }
