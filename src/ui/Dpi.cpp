@@ -1,7 +1,7 @@
 #include "Dpi.h"
 
 #include "win32/DeviceContext.h"
-#include "win32/SystemProc.h"
+#include "win32/SystemLibrary.h"
 
 int WindowDpi(HWND window) {
     using GetDpiForWindowFn = UINT(WINAPI*)(HWND);

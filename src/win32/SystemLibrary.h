@@ -12,3 +12,10 @@ Fn LibraryProc(HMODULE module, const char* name) {
     // Through void*: a direct cast between unrelated function pointer types draws a warning.
     return module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
 }
+
+// A function of a system DLL the program has loaded already, or null where this Windows version
+// lacks it.
+template <typename Fn>
+Fn SystemProc(const wchar_t* module, const char* name) {
+    return LibraryProc<Fn>(GetModuleHandleW(module), name);
+}
