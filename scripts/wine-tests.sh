@@ -21,7 +21,10 @@ for arch in x86_64 i686; do
   # lives on: started under ctest, it would hold ctest's pipe open. Start it here, detached.
   "$loader" cmd /c ver </dev/null >/dev/null 2>&1
   echo "== Wine tests, $arch build ($way)"
-  ctest --test-dir "$QUILLMARSH_BUILD/$arch" --output-on-failure "$@" || status=1
+  # A test whose Wine process fails to start at all (seen once in many runs on a loaded machine:
+  # a failure in 0.00 s with no output, in a test of plain rules) is run once more; a test that
+  # fails twice fails the run.
+  ctest --test-dir "$QUILLMARSH_BUILD/$arch" --output-on-failure --repeat until-pass:2 "$@" || status=1
   wineserver -k
   wineserver -w
   echo "== Wine tests, $arch build ($way): $((SECONDS - started)) s"
