@@ -36,9 +36,7 @@ std::optional<std::string> Run(LaunchStep step, const std::string& folder, Step&
     try {
         run();
         return std::nullopt;
-    } catch (const EInOutError& error) {
-        return FailureMessage(Messages::kInvalidClientPath, step, error.ErrorCode(), folder);
-    } catch (const EIniFileException& error) {
+    } catch (const ECodedError& error) {
         return FailureMessage(Messages::kInvalidClientPath, step, error.ErrorCode(), folder);
     } catch (const std::exception& error) {
         return std::string(Messages::kInvalidClientPath) + "\n" + LaunchFailureCause(step, 0, folder, error.what());

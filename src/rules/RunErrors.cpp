@@ -15,7 +15,7 @@ std::string InOutErrorText(int code) {
     return text += std::to_string(code);
 }
 
-EInOutError::EInOutError(int code) : std::runtime_error(InOutErrorText(code)), code_(code) {}
+EInOutError::EInOutError(int code) : ECodedError(InOutErrorText(code), code) {}
 
 EIniFileException::EIniFileException(const std::string& settingsPath, int code)
-    : std::runtime_error("Unable to write to " + settingsPath), code_(code) {}
+    : ECodedError("Unable to write to " + settingsPath, code) {}
