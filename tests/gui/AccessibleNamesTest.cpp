@@ -8,10 +8,10 @@
 #include <oleacc.h>
 
 #include <cstdio>
-#include <optional>
 #include <sstream>
 
 #include "LauncherTest.h"
+#include "support/RegistryValue.h"
 #include "ui/FieldNames.h"
 
 namespace {
@@ -68,35 +68,12 @@ std::string AccessibleName(HWND control) {
 // system's own registration comes back after.
 class RecordingService {
 public:
-    RecordingService() {
-        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, kServiceServerKey, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
-                            nullptr, &key_, nullptr) != ERROR_SUCCESS)
-            throw std::runtime_error("cannot open the property service's registration");
-        wchar_t previous[MAX_PATH]{};
-        DWORD size = sizeof previous;
-        if (RegQueryValueExW(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(previous), &size) == ERROR_SUCCESS)
-            previous_ = previous;
-        Register(Widen(BinDir() + "\\gui_name_recorder.dll"));
-    }
-    ~RecordingService() {
-        if (previous_) {
-            Register(*previous_);
-        } else {
-            RegDeleteValueW(key_, nullptr);
-        }
-        RegCloseKey(key_);
-    }
-    RecordingService(const RecordingService&) = delete;
-    RecordingService& operator=(const RecordingService&) = delete;
+    RecordingService()
+        : server_(HKEY_LOCAL_MACHINE, kServiceServerKey, L"", REG_SZ,
+                  RegistryValue::Text(Widen(BinDir() + "\\gui_name_recorder.dll"))) {}
 
 private:
-    void Register(const std::wstring& server) {
-        RegSetValueExW(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(server.c_str()),
-                       static_cast<DWORD>((server.size() + 1) * sizeof(wchar_t)));
-    }
-
-    HKEY key_ = nullptr;
-    std::optional<std::wstring> previous_;
+    RegistryValue server_;
 };
 
 // The name the launcher set for `control` through the stand-in, from its record.

@@ -11,39 +11,18 @@
 
 #include "ControlMeasures.h"
 #include "LauncherTest.h"
+#include "support/RegistryValue.h"
 
 namespace {
 
 // The prefix's DPI for the programs started while this lives.
 class PrefixDpi {
 public:
-    explicit PrefixDpi(DWORD dpi) {
-        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
-                            nullptr, &key_, nullptr) != ERROR_SUCCESS)
-            throw std::runtime_error("cannot open the desktop settings");
-        DWORD size = sizeof previous_;
-        hadValue_ = RegQueryValueExW(key_, kValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&previous_), &size) ==
-                    ERROR_SUCCESS;
-        Set(dpi);
-    }
-    ~PrefixDpi() {
-        if (hadValue_) {
-            Set(previous_);
-        } else {
-            RegDeleteValueW(key_, kValue);
-        }
-        RegCloseKey(key_);
-    }
-    PrefixDpi(const PrefixDpi&) = delete;
-    PrefixDpi& operator=(const PrefixDpi&) = delete;
+    explicit PrefixDpi(DWORD dpi)
+        : value_(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, RegistryValue::Number(dpi)) {}
 
 private:
-    static constexpr const wchar_t* kValue = L"LogPixels";
-    void Set(DWORD dpi) { RegSetValueExW(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi); }
-
-    HKEY key_ = nullptr;
-    DWORD previous_ = 0;
-    bool hadValue_ = false;
+    RegistryValue value_;
 };
 
 // The system here really has the face (it substitutes another for a face it lacks).
