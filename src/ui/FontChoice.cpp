@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "win32/DeviceContext.h"
+#include "Controls.h"
 #include "FontTries.h"
 #include "Form1TextRooms.h"
+#include "win32/DeviceContext.h"
 #include "win32/Text.h"
 
 namespace {
@@ -27,15 +28,9 @@ bool IsFaceAskedFor(HDC dc, const FontTry& font) {
     return !font.mustScale || (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) != 0;
 }
 
-std::wstring WindowTextW(HWND window) {
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 bool FitsEveryRoom(HDC dc, HWND form, const std::vector<TextRoom>& rooms) {
     for (const TextRoom& room : rooms) {
-        const std::wstring text = room.text ? Widen(room.text) : WindowTextW(GetDlgItem(form, room.id));
+        const std::wstring text = Widen(room.text ? room.text : ControlText(GetDlgItem(form, room.id)));
         SIZE extent{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
         if (extent.cx > room.width || extent.cy > room.height) return false;
