@@ -1,6 +1,8 @@
 // Figure 3: from starting the launcher to its window shown and filled, against a twin of its window
 // that does none of the launcher's own work, and a program that only opens a bare window for
 // context; each copied to a folder of its own and started the same way, turn about.
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Child.h"
@@ -24,12 +26,16 @@ double LauncherStartMs(const LauncherCopy& copy, const std::string& client) {
     return ms;
 }
 
-// From starting a program to its window of this class and caption shown.
+// From starting a program to its window of this class and caption shown and answering. A window
+// is visible from ShowWindow on, before it is painted; the launcher's filled fields are read
+// through messages its thread answers only once painted, so the floors are held to the same.
 double WindowStartMs(const ProgramCopy& copy, const char* className, const char* caption) {
     Stopwatch watch;
     Child program(copy.exe(), "", copy.folder());
     HWND window = nullptr;
     PollUntil([&] { return (window = ShownWindow(program.id(), className, caption)) != nullptr; }, caption);
+    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 20000, nullptr))
+        throw std::runtime_error(std::string("no answer from ") + caption);
     const double ms = watch.ElapsedMs();
     program.Close(window);
     return ms;
@@ -56,7 +62,7 @@ void MeasureStartup(Results& results, const Plan& plan, const TestClients& clien
             round, [&] { launcherMs.push_back(LauncherStartMs(copy, client)); }, [&] { twinRuns.push_back(twinMs()); },
             [&] { bareRuns.push_back(bareMs()); });
     }
-    results.Ratio("launcher started to its window shown and filled (floor: its window's twin shown)",
+    results.Ratio("launcher started to its window shown and filled (floor: its window's twin shown and answering)",
                   {Median(launcherMs), "ms"}, {Median(twinRuns), "ms"}, 1.1);
     results.Compare("the window's twin: the same frame, controls, font and picture (floor: a bare window)",
                     {Median(twinRuns), "ms"}, {Median(bareRuns), "ms"});

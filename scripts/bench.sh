@@ -100,11 +100,12 @@ done
   echo "   fresh probe process (\`bench_memory_probe.exe\`). Target: at most 1 MB. A whole-file read of"
   echo "   the 64 MB client checks that the measure sees memory at all."
   echo "3. Start-up: from CreateProcess to the launcher's window shown and filled from config.ini and"
-  echo "   player.dat, against its window's twin (\`bench/WindowTwin.cpp\`: the same frame, the same"
+  echo "   player.dat (its fields read through WM_GETTEXT, which its thread answers once the window is"
+  echo "   painted), against its window's twin (\`bench/WindowTwin.cpp\`: the same frame, the same"
   echo "   controls at the same places with common controls 6, the same font and a picture of the same"
-  echo "   size, made straight in \`WinMain\` with constant texts, no settings read, no DPI handling),"
-  echo "   all started the same way, in turns. Target: ratio at most 1.1. A program that only opens a"
-  echo "   bare window is shown for context."
+  echo "   size, made straight in \`WinMain\` with constant texts, no settings read, no DPI handling)"
+  echo "   shown and answering a message, all started the same way, in turns. Target: ratio at most"
+  echo "   1.1. A program that only opens a bare window, timed as the twin, is shown for context."
   echo "4. Launch: from the Launch click to the demo client running (it writes a record as it starts),"
   echo "   against the same client started directly as the launcher starts it (target: ratio at most"
   echo "   1.15), and 512 MB against 300 KB client (target: ratio at most 1.2). Where the launch's time"
@@ -118,22 +119,16 @@ done
   echo "   same way. Target: at most 400 KB, importing Windows 7 system DLLs only."
   echo
   # What is known of a miss, while there is one: the findings hold for this design and machine.
-  if awk -F '\t' '$1 == "3. Start-up" && $3 ~ /twin shown\)$/ && $8 == "MISS" { miss = 1 } END { exit !miss }' "$results"; then
+  if awk -F '\t' '$1 == "3. Start-up" && $3 ~ /twin shown and answering\)$/ && $8 == "MISS" { miss = 1 } END { exit !miss }' "$results"; then
     echo "## Where start-up misses its target"
     echo
-    echo "Timed inside both programs (a trace of milliseconds since process creation at each step, in"
-    echo "a build made for the purpose, under the same Wine), the launcher and its twin load the same"
-    echo "DLLs before \`WinMain\` (Wine's theming loads COM for both), and from \`WinMain\` to the"
-    echo "window shown they differ by about 10 to 40 ms out of 150 to 190: the launcher's own work is"
-    echo "reading config.ini and player.dat (about 1 to 2 ms), choosing a font that fits every text and"
-    echo "placing the labels (about 5 ms) and filling the fields (about 1 ms). What was changed for it:"
-    echo "the controls are made at their place at the window's DPI instead of moved after, and COM, the"
-    echo "file dialog's and WinSock's DLLs load on first use instead of at start-up (Wine's theming"
-    echo "loads COM all the same; setting the fields' accessible names after the window shows was tried"
-    echo "and dropped: the window then answers its first messages later). The rest of the gap shows only"
-    echo "from outside: the benchmark waits for the launcher's window to answer three WM_GETTEXT"
-    echo "messages (to see it filled) but for the twin only to be visible, and Wine's process start"
-    echo "varies by tens of milliseconds from one start to the next."
+    echo "Timed inside both programs (milliseconds since \`WinMain\` at each step, in a build made for"
+    echo "the purpose, under the same Wine), the launcher and its twin load the same DLLs before"
+    echo "\`WinMain\`, and from \`WinMain\` to the window made they differ by about 10 to 15 ms out of"
+    echo "65 to 80: the launcher's icons (about 5 ms), choosing a font that fits every text (about 2 ms),"
+    echo "placing the labels and setting the edits' margins (about 4 ms) and reading config.ini and"
+    echo "player.dat into the fields (about 4 ms). Painting takes 70 to 100 ms in both. Wine's process"
+    echo "start varies by tens of milliseconds from one start to the next, more than that difference."
     echo
   fi
   echo "## Machine"

@@ -4,6 +4,7 @@
 
 #include "AccessibleNames.h"
 
+#include <commctrl.h>
 #include <oleacc.h>
 
 #include <string>
@@ -11,21 +12,49 @@
 #include "FieldNames.h"
 #include "win32/Text.h"
 
+namespace {
+
+constexpr UINT_PTR kSubclassId = 3;
+
+}  // namespace
+
 TAccessibleNames::~TAccessibleNames() {
     Clear();
     if (services_) services_->Release();
 }
 
-void TAccessibleNames::Set(HWND form) {
-    if (!apartment_) apartment_ = std::make_unique<ComApartment>();
+void TAccessibleNames::SetWhenAsked(HWND form) {
+    form_ = form;
+    const auto names = reinterpret_cast<DWORD_PTR>(this);
+    SetWindowSubclass(form, SetOnRequest, kSubclassId, names);
+    for (const FieldName& field : Form1FieldNames()) {
+        SetWindowSubclass(GetDlgItem(form, field.id), SetOnRequest, kSubclassId, names);
+    }
+}
+
+LRESULT CALLBACK TAccessibleNames::SetOnRequest(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                                DWORD_PTR names) {
+    if (message == WM_GETOBJECT) {
+        reinterpret_cast<TAccessibleNames*>(names)->Set();
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, SetOnRequest, id);
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void TAccessibleNames::Set() {
+    // Once: the service itself may ask the window again while it sets the names.
+    if (asked_) return;
+    asked_ = true;
+    apartment_ = std::make_unique<ComApartment>();
     if (!apartment_->started()) return;
-    if (!services_ && FAILED(Ole32()->CreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                                     IID_IAccPropServices, reinterpret_cast<void**>(&services_)))) {
+    if (FAILED(Ole32()->CreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                       reinterpret_cast<void**>(&services_)))) {
         services_ = nullptr;
         return;
     }
     for (const FieldName& field : Form1FieldNames()) {
-        HWND control = GetDlgItem(form, field.id);
+        HWND control = GetDlgItem(form_, field.id);
         std::wstring name = Widen(field.name);
         if (SUCCEEDED(services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                                 PROPID_ACC_NAME, name.data()))) {
@@ -35,6 +64,7 @@ void TAccessibleNames::Set(HWND form) {
 }
 
 void TAccessibleNames::Clear() {
+    asked_ = true;  // a window on its way out is named no more
     MSAAPROPID name = PROPID_ACC_NAME;
     for (HWND control : named_) {
         services_->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);

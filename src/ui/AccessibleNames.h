@@ -12,7 +12,7 @@ struct IAccPropServices;
 // property service (oleacc's IAccPropServices, there since Windows XP), which screen readers
 // consult before the label next to a field. Where the service is missing or declines (Wine's is
 // a stub), the fields keep the names the system gives them. It keeps a COM apartment on the
-// window's thread from the first Set on.
+// window's thread once the names are set.
 class TAccessibleNames {
 public:
     TAccessibleNames() = default;
@@ -20,12 +20,22 @@ public:
     TAccessibleNames(const TAccessibleNames&) = delete;
     TAccessibleNames& operator=(const TAccessibleNames&) = delete;
 
-    void Set(HWND form);
+    // Names the fields when an accessibility client first asks the window or a field for its
+    // accessible object (WM_GETOBJECT), before the client has its answer: loading COM and the
+    // service at start-up would delay the window for every player, most of whom run no screen
+    // reader. Call once the fields exist.
+    void SetWhenAsked(HWND form);
     // Takes the names back, before the window goes.
     void Clear();
 
 private:
+    static LRESULT CALLBACK SetOnRequest(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR names);
+    void Set();
+
     std::unique_ptr<ComApartment> apartment_;  // first, so that it goes last
     IAccPropServices* services_ = nullptr;
+    HWND form_ = nullptr;
+    bool asked_ = false;
     std::vector<HWND> named_;
 };

@@ -19,20 +19,18 @@ std::string Caption(const ControlSpec& entry) {
     return entry.textResource ? ResourceString(entry.textResource) : entry.text;
 }
 
-int TextWidth(HWND control) {
-    WindowDc dc(control);
-    SelectedObject font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+int TextWidth(HDC measure, HWND control) {
     const std::wstring text = Widen(ControlText(control));
     SIZE extent{};
-    GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(measure, text.c_str(), static_cast<int>(text.size()), &extent);
     return extent.cx;
 }
 
 // Where the font is wider than the design's, a label grows to its text, into the free space on
 // its row only (Form1Layout.h), so that it never runs under the next control.
-void PlaceLabel(HWND label, const LayoutRect& design, int dpi) {
+void PlaceLabel(HDC measure, HWND label, const LayoutRect& design, int dpi) {
     LayoutRect rect = ScaleToDpi(design, dpi);
-    rect.width = std::min(ScaleToDpi(LabelRoomWidth(design), dpi), std::max(rect.width, TextWidth(label)));
+    rect.width = std::min(ScaleToDpi(LabelRoomWidth(design), dpi), std::max(rect.width, TextWidth(measure, label)));
     PlaceWindow(label, rect);
 }
 
@@ -89,15 +87,15 @@ void PlaceWindow(HWND window, const LayoutRect& rect) {
     SetWindowPos(window, nullptr, rect.left, rect.top, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void PlaceControl(HWND parent, const ControlSpec& entry, int dpi) {
+void PlaceControl(HWND parent, HDC measure, const ControlSpec& entry, int dpi) {
     HWND control = GetDlgItem(parent, entry.id);
     if (entry.kind == ControlKind::Label) {
-        PlaceLabel(control, entry.rect, dpi);
+        PlaceLabel(measure, control, entry.rect, dpi);
     } else {
         PlaceWindow(control, ScaleToDpi(entry.rect, dpi));
     }
     if (entry.kind == ControlKind::Edit) SetEditMargins(control, dpi, 0);
-    if (entry.labelId) PlaceLabel(GetDlgItem(parent, entry.labelId), LabelAbove(entry.rect, entry.labelWidth), dpi);
+    if (entry.labelId) PlaceLabel(measure, GetDlgItem(parent, entry.labelId), LabelAbove(entry.rect, entry.labelWidth), dpi);
 }
 
 void SetEditMargins(HWND edit, int dpi, int rightCover) {

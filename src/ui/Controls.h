@@ -16,8 +16,9 @@ HWND CreateChild(HWND parent, int id, const wchar_t* className, const std::strin
 // the spin field.
 void CreateControl(HWND parent, const ControlSpec& entry, int dpi);
 
-// Moves a control, and a labelled edit's label, to its place at `dpi`.
-void PlaceControl(HWND parent, const ControlSpec& entry, int dpi);
+// Moves a control, and a labelled edit's label, to its place at `dpi`; labels are measured in
+// `measure`, which holds the controls' font.
+void PlaceControl(HWND parent, HDC measure, const ControlSpec& entry, int dpi);
 // Moves a window within its parent, unless it stands there already.
 void PlaceWindow(HWND window, const LayoutRect& rect);
 

@@ -8,8 +8,10 @@ int WindowDpi(HWND window) {
     if (auto getDpiForWindow = SystemProc<GetDpiForWindowFn>(L"user32.dll", "GetDpiForWindow")) {
         return static_cast<int>(getDpiForWindow(window));
     }
-    return GetDeviceCaps(WindowDc(nullptr).get(), LOGPIXELSY);
+    return SystemDpi();
 }
+
+int SystemDpi() { return GetDeviceCaps(WindowDc(nullptr).get(), LOGPIXELSY); }
 
 SIZE WindowSizeForClient(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, int dpi) {
     RECT rect{0, 0, clientWidth, clientHeight};

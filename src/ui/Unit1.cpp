@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "Dpi.h"
 #include "FontChoice.h"
+#include "win32/DeviceContext.h"
 #include "win32/LastError.h"
 #include "Form1Layout.h"
 #include "MessageBoxes.h"
@@ -43,13 +44,21 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
     if (!RegisterClassExW(&windowClass)) ThrowLastError("RegisterClassEx");
 }
 
+// The window's outer size at `dpi`.
+SIZE FormSize(int dpi) {
+    return WindowSizeForClient(ScaleToDpi(kForm1Bounds.width, dpi), ScaleToDpi(kForm1Bounds.height, dpi), kStyle,
+                               kExStyle, dpi);
+}
+
 }  // namespace
 
 TForm1::TForm1(HINSTANCE instance) {
     RegisterFormClass(instance, WndProc);
-    // The size follows in OnCreate, once the window knows its monitor's DPI.
-    CreateWindowExW(kExStyle, kClassName, kApplicationTitle, kStyle, kForm1Bounds.left, kForm1Bounds.top, 0, 0,
-                    nullptr, nullptr, instance, this);
+    // Made at its size for the system's DPI; OnCreate corrects it where the window's monitor has
+    // another, since a window resized after it is made costs another round of messages.
+    const SIZE size = FormSize(SystemDpi());
+    CreateWindowExW(kExStyle, kClassName, kApplicationTitle, kStyle, kForm1Bounds.left, kForm1Bounds.top, size.cx,
+                    size.cy, nullptr, nullptr, instance, this);
     // A window that could not make its controls is no window: the reason goes to the caller.
     if (creationError_) std::rethrow_exception(creationError_);
     if (!hwnd_) ThrowLastError("CreateWindowEx");
@@ -134,11 +143,14 @@ void TForm1::OnCreate() {
     }
     SendMessageW(Control(IDC_IMAGE1), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));
     EnableAddressPaste(hwnd_);
-    accessibleNames_.Set(hwnd_);
+    accessibleNames_.SetWhenAsked(hwnd_);
     LayOut(dpi);
-    SIZE size = WindowSizeForClient(ScaleToDpi(kForm1Bounds.width, dpi), ScaleToDpi(kForm1Bounds.height, dpi), kStyle,
-                                    kExStyle, dpi);
-    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size = FormSize(dpi);
+    RECT frame{};
+    GetWindowRect(hwnd_, &frame);
+    if (frame.right - frame.left != size.cx || frame.bottom - frame.top != size.cy) {
+        SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     WSocket1.OnDnsLookupDone = [this](TWSocket*, uint16_t error) { WSocket1DnsLookupDone(error); };
     WSocket1.OnError = [this](const std::string& errorText) { ShowErrorReport(hwnd_, errorText); };
 
@@ -146,18 +158,21 @@ void TForm1::OnCreate() {
     ReportingErrors(hwnd_, [this] { FormCreate(); });
 }
 
-// The font and the place of every control at `dpi`: the font first, since labels grow to their text.
+// The font and the place of every control at `dpi`: the font first, since labels grow to their
+// text. Nothing is redrawn here: the window is either not shown yet or redrawn whole after.
 void TForm1::LayOut(int dpi) {
     FontHandle font = ChooseForm1Font(hwnd_, dpi);
     for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     }
     font_ = std::move(font);  // the old font goes only now that no control uses it
+    WindowDc measure(hwnd_);
+    SelectedObject measureFont(measure.get(), font_.get());
     for (const ControlSpec& entry : kForm1Controls) {
         if (entry.kind == ControlKind::SpinEdit) {
             SpinEdit1.Place(entry.rect, dpi);
         } else {
-            PlaceControl(hwnd_, entry, dpi);
+            PlaceControl(hwnd_, measure.get(), entry, dpi);
         }
     }
 }
@@ -166,6 +181,7 @@ void TForm1::OnDpiChanged(int dpi, const RECT& suggested) {
     LayOut(dpi);
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void TForm1::OnCommand(int id, int code) {

@@ -108,8 +108,9 @@ TEST_F(AccessibleNamesTest, EachFieldSaysWhatItIsThroughThePropertyService) {
     {
         RecordingService recording;
         Launcher& launcher = Open();
-        HWND last = launcher.Control(Form1FieldNames().back().id);
-        WaitUntil([&] { return RecordedName(recorded(), last) != "(not set)"; });
+        // The launcher names its fields when a screen reader first asks for one, before that
+        // reader has its answer: the record is complete as soon as the first ask returns.
+        AccessibleName(launcher.Control(Form1FieldNames().back().id));
     }
     const std::string record = recorded();
     // The names themselves are pinned by the rules' test (FieldNamesTest).
