@@ -12,11 +12,18 @@ inline LRESULT CALLBACK QuitWhenDestroyed(HWND window, UINT message, WPARAM wPar
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-inline bool RegisterFloorWindowClass(HINSTANCE instance, const char* className) {
+// With `iconId`, the window carries that icon resource in its frame, as the launcher's does.
+inline bool RegisterFloorWindowClass(HINSTANCE instance, const char* className, int iconId = 0) {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = QuitWhenDestroyed;
     windowClass.hInstance = instance;
+    if (iconId) {
+        windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(iconId));
+        windowClass.hIconSm = static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(iconId), IMAGE_ICON,
+                                                            GetSystemMetrics(SM_CXSMICON),
+                                                            GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    }
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;

@@ -14,18 +14,24 @@ constexpr const wchar_t* kWindowClass = L"QuillmarshLookupWindow";
 
 }  // namespace
 
-// The socket's message-only window receives the completions on the thread that created it. Each
-// lookup gets a new generation; a completion is delivered only if it is still the current one.
+// The socket's message-only window receives the completions on the thread that made it, at the
+// first lookup: a window made with the socket would delay the launcher's start for a lookup most
+// players never ask for. Each lookup gets a new generation; a completion is delivered only if it
+// is still the current one.
 struct TWSocket::Impl {
-    explicit Impl(TWSocket& owner) : owner(owner) {
+    explicit Impl(TWSocket& owner) : owner(owner) {}
+    ~Impl() { CancelPending(); }  // before the window goes, so nothing is posted to it afterwards
+
+    HWND Window() {
+        if (window.valid()) return window.get();
         RegisterWindowClass();
         window = WindowHandle(CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                               GetModuleHandleW(nullptr), nullptr));
         if (!window.valid())
             throw ESocketException("Cannot create the lookup window, error #" + std::to_string(GetLastError()));
         SetWindowLongPtrW(window.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        return window.get();
     }
-    ~Impl() { CancelPending(); }  // before the window goes, so nothing is posted to it afterwards
 
     void CancelPending() {
         ++generation;
@@ -97,7 +103,7 @@ void TWSocket::DnsLookup(const std::string& hostName) {
         impl_->Complete(0, DottedAddress(*address));
         return;
     }
-    impl_->pending = PendingLookup::Start(hostName, impl_->window.get(), kLookupDone, impl_->generation);
+    impl_->pending = PendingLookup::Start(hostName, impl_->Window(), kLookupDone, impl_->generation);
 }
 
 const std::string& TWSocket::DnsResult() const { return impl_->dnsResult; }
