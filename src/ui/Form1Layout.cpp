@@ -1,6 +1,7 @@
 #include "Form1Layout.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr int kLabelHeight = 13;
@@ -39,6 +40,11 @@ int LabelRoomWidth(const LayoutRect& label) {
         if (entry.labelId) limitBy(LabelAbove(entry.rect, entry.labelWidth));
     }
     return std::max(label.width, right - label.left);
+}
+
+bool IsReadOnlyEdit(int id) {
+    return std::any_of(std::begin(kForm1Controls), std::end(kForm1Controls),
+                       [id](const ControlSpec& entry) { return entry.id == id && entry.readOnly; });
 }
 
 int EditMargin(int dpi) { return ScaleToDpi(kEditMarginAt96Dpi, dpi); }

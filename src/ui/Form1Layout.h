@@ -80,5 +80,8 @@ LayoutRect LabelAbove(const LayoutRect& edit, int labelWidth);
 // next control on its row, or to the window's right margin.
 int LabelRoomWidth(const LayoutRect& label);
 
+// Whether the control with this ID is one of the read-only edits.
+bool IsReadOnlyEdit(int id);
+
 // An edit's text margins at `dpi`, each side: narrow, as the design's bitmap font has them.
 int EditMargin(int dpi);

@@ -205,9 +205,8 @@ LRESULT TForm1::OnNotify(const NMHDR& header) {
 
 LRESULT TForm1::OnCtlColorStatic(HDC dc, HWND control) {
     // Read-only edits keep the white of an edit; labels and the picture take the button face.
-    wchar_t className[16]{};
-    GetClassNameW(control, className, 16);
-    int color = lstrcmpiW(className, L"Edit") == 0 ? COLOR_WINDOW : COLOR_BTNFACE;
+    // Told apart by ID, from the design, rather than by asking each control its class as it paints.
+    int color = IsReadOnlyEdit(GetDlgCtrlID(control)) ? COLOR_WINDOW : COLOR_BTNFACE;
     SetBkColor(dc, GetSysColor(color));
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(color));

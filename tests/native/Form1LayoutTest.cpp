@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "ui/Form1Layout.h"
@@ -60,6 +61,15 @@ TEST(Form1Layout, LetsALabelGrowUpToTheNextControlOnItsRowOrTheRightMargin) {
     EXPECT_EQ(LabelRoomWidth({280, 208, 235, 13}), 534 - 16 - 280) << "nothing to its right";
     EXPECT_EQ(LabelRoomWidth({152, 88, 3, 13}), 160 - 2 - 152) << "a dot between address fields";
     EXPECT_EQ(LabelRoomWidth({500, 0, 40, 13}), 40) << "never narrower than the design";
+}
+
+TEST(Form1Layout, TellsTheTwoReadOnlyEditsFromEveryOtherControl) {
+    for (int id : {IDC_LABELEDEDIT1, IDC_LABELEDEDIT4}) EXPECT_TRUE(IsReadOnlyEdit(id)) << id;
+    // 0: a window that is no control of the design.
+    for (int id : std::initializer_list<int>{IDC_IMAGE1, IDC_LABELEDEDIT2, IDC_EDIT3, IDC_LABELEDEDIT3, IDC_SPINEDIT1,
+                                             IDC_LABELEDEDIT1_LABEL, IDC_LABEL1, IDC_BUTTON2, 0}) {
+        EXPECT_FALSE(IsReadOnlyEdit(id)) << id;
+    }
 }
 
 TEST(Form1Layout, ScalesTheNarrowEditMargins) {
