@@ -125,11 +125,28 @@ done
     echo
     echo "Timed inside both programs (milliseconds since \`WinMain\` at each step, in a build made for"
     echo "the purpose, under the same Wine), the launcher and its twin load the same DLLs before"
-    echo "\`WinMain\`, and from \`WinMain\` to the window made they differ by about 10 to 15 ms out of"
-    echo "65 to 80: the launcher's icons (about 5 ms), choosing a font that fits every text (about 2 ms),"
-    echo "placing the labels and setting the edits' margins (about 4 ms) and reading config.ini and"
-    echo "player.dat into the fields (about 4 ms). Painting takes 70 to 100 ms in both. Wine's process"
-    echo "start varies by tens of milliseconds from one start to the next, more than that difference."
+    echo "\`WinMain\`, make their frame and controls in the same time, and differ in the launcher's own"
+    echo "work: choosing a font that fits every text, growing the labels and setting the edits' margins"
+    echo "(about 10 ms beyond the twin's setting of its font), reading config.ini and player.dat into the"
+    echo "fields (about 10 ms, most of it the eight edits taking their text), and showing and painting"
+    echo "a window whose first field takes the focus (10 to 20 ms more than the twin's 70 to 110). Wine's"
+    echo "process start varies by tens of milliseconds from one start to the next, as much as that"
+    echo "difference."
+    echo
+  fi
+  if awk -F '\t' '$1 == "4. Launch" && $3 ~ /300 KB client \(floor: the client started directly\)$/ && $8 == "MISS" { miss = 1 } END { exit !miss }' "$results"; then
+    echo "## Where Launch misses its target"
+    echo
+    echo "Timed inside the launcher (a build made for the purpose), the launch's own work from the click"
+    echo "to the start of the client takes about 6 ms: the checks under 1 ms, saving the settings about"
+    echo "3 ms, the patch and player.dat about 1 ms each, with their flushes; starting the process then"
+    echo "takes as long as the floor's. Traced in Wine's server, the client makes about 1,300 requests"
+    echo "as it starts, most of them reading every time zone in the registry, and while it does, the"
+    echo "launcher closing its window makes about 750 more to destroy its 29 windows: the one Wine server"
+    echo "answers both. Run on a signal by a small program, the same launch code started the client in"
+    echo "31 to 41 ms; with a one-button window that the program closes after the start, in 48 to 55 ms;"
+    echo "the launcher takes 85 to 110. The floor itself is 25 to 40 ms in some runs and 70 to 95 ms in"
+    echo "others, so the ratio moves with it."
     echo
   fi
   echo "## Machine"
