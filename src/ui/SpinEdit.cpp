@@ -36,10 +36,10 @@ void TSpinEdit::Create(HWND parent, int editId, int upDownId, const LayoutRect& 
     UDACCEL step{0, 1};
     SendMessageW(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
 
-    edit_ = CreateChild(parent, editId, L"Edit", "", WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, EditRect(rect, dpi),
-                        WS_EX_CLIENTEDGE);
+    // Made with its first value, which costs no round of change notifications.
+    edit_ = CreateChild(parent, editId, L"Edit", std::to_string(range_.min),
+                        WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, EditRect(rect, dpi), WS_EX_CLIENTEDGE);
     SetWindowSubclass(edit_, EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-    SetValue(range_.min);
 }
 
 void TSpinEdit::Place(const LayoutRect& rect, int dpi) {
