@@ -141,11 +141,13 @@ done
     echo "to the start of the client takes about 6 ms: the checks under 1 ms, saving the settings about"
     echo "3 ms, the patch and player.dat about 1 ms each, with their flushes; starting the process then"
     echo "takes as long as the floor's. Traced in Wine's server, the client makes about 1,300 requests"
-    echo "as it starts, most of them reading every time zone in the registry, and while it does, the"
-    echo "launcher closing its window makes about 750 more to destroy its 29 windows: the one Wine server"
-    echo "answers both. Run on a signal by a small program, the same launch code started the client in"
-    echo "31 to 41 ms; with a one-button window that the program closes after the start, in 48 to 55 ms;"
-    echo "the launcher takes 85 to 110. The floor itself is 25 to 40 ms in some runs and 70 to 95 ms in"
+    echo "as it starts, most of them reading every time zone in the registry; they take about 20 ms in a"
+    echo "fast start and about 60 ms in a slow one. Started by the launcher, the client's start is mostly"
+    echo "slow, also when the launcher is kept open and idle after the start (then no other program talks"
+    echo "to the server meanwhile): it is not the launcher's work that slows it, and what does was not"
+    echo "found. Run on a signal by a small program, the same launch code started the client in 31 to"
+    echo "41 ms; with a one-button window that the program closes after the start, in 48 to 55 ms; the"
+    echo "launcher takes 85 to 110. The floor itself is 25 to 40 ms in some runs and 70 to 95 ms in"
     echo "others, so the ratio moves with it."
     echo
   fi
