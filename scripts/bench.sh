@@ -32,6 +32,14 @@ trap cleanup EXIT
 results=$work/results.tsv
 : >"$results"
 
+# Figures 1 to 5 run with Wine's server and every program on one CPU. Across CPUs, each of the
+# thousands of requests a Wine program makes to Wine's server waits for the other CPU to wake: on a
+# virtual machine that decides a start-up figure more than the programs do (the launcher started
+# in about 300 ms across two CPUs and in about 70 on one), and whether the server and a program
+# share a CPU changes from run to run.
+cpu=$(taskset -cp $$ | sed 's/.*: //; s/[-,].*//')
+pinned() { taskset -c "$cpu" "$@"; }
+
 # Figures 1 to 5, for each build in its own Wine: the rows get the build as their second column.
 elapsed=0
 for arch in x86_64 i686; do
@@ -46,15 +54,16 @@ for arch in x86_64 i686; do
   export WINEPREFIX=$HOME/.wine-quillmarsh-bench-$arch
   [ -d "$WINEPREFIX" ] || { "$loader" wineboot -i >/dev/null 2>&1; wineserver -w; }
   bash "$root/scripts/wine-fonts.sh" "$WINEPREFIX"
-  wineserver -p
-  "$loader" cmd /c ver </dev/null >/dev/null 2>&1  # starts Wine's desktop process first
+  wineserver -w  # the server starts again below, on the benchmark's CPU
+  pinned wineserver -p
+  pinned "$loader" cmd /c ver </dev/null >/dev/null 2>&1  # starts Wine's desktop process first
   rows=$work/results-$arch.tsv
   bench=$(build_dir "$arch")/bin/quillmarsh_bench.exe
   echo "== running the benchmark on the $arch build${quick:+ (quick)}"
   started=$(date +%s)
   # explorer ends when its program does, with code 0 whatever that returned: the rows tell. It
   # waits on when the program cannot start at all, hence the time limit.
-  timeout 3600 "$loader" explorer /desktop=quillmarsh-bench,1024x768 "Z:${bench//\//\\}" "Z:${rows//\//\\}" $quick || true
+  pinned timeout 3600 "$loader" explorer /desktop=quillmarsh-bench,1024x768 "Z:${bench//\//\\}" "Z:${rows//\//\\}" $quick || true
   elapsed=$((elapsed + $(date +%s) - started))
   wineserver -k
   grep -q '^5\. Lookup' "$rows" 2>/dev/null || { echo "the $arch benchmark ended before its last figure" >&2; exit 1; }
@@ -85,6 +94,10 @@ done
   echo "Every figure is compared with its floor, measured on the same machine in the same run,"
   echo "interleaved with it where it is a time; times are medians of several runs (the counts are in"
   echo "\`bench/BenchMain.cpp\`). A ratio is the figure divided by its floor. \"MISS\" marks a target not met."
+  echo "Figures 1 to 5 run under Wine with Wine's server and every program on one CPU: across CPUs,"
+  echo "each request a program makes to Wine's server waits for the other CPU to wake, which on this"
+  echo "virtual machine makes a start take four times as long and decides the figures from one run to"
+  echo "the next (\`scripts/bench.sh\` says more)."
   echo
   echo "| Figure | Build | Measure | Value | Floor | Ratio | Target | Result |"
   echo "|---|---|---|---|---|---|---|---|"
@@ -124,38 +137,31 @@ done
     echo "## Where start-up misses its target"
     echo
     echo "Timed inside both programs (milliseconds since \`WinMain\` at each step, in a build made for"
-    echo "the purpose, under the same Wine), the launcher and its twin load the same DLLs before"
-    echo "\`WinMain\`, make their frame and controls in the same time, and differ in the launcher's own"
-    echo "work: choosing a font that fits every text, growing the labels and setting the edits' margins"
-    echo "(about 10 ms beyond the twin's setting of its font), reading config.ini and player.dat into the"
-    echo "fields (about 10 ms, most of it the eight edits taking their text), and showing and painting"
-    echo "a window whose first field takes the focus (10 to 20 ms more than the twin's 70 to 110). Wine's"
-    echo "process start varies by tens of milliseconds from one start to the next, as much as that"
-    echo "difference."
+    echo "the purpose, under the same Wine on one CPU), the launcher and its twin make their frame and"
+    echo "controls in the same time, and from \`WinMain\` to the window painted take about 32 ms against"
+    echo "about 29. The launcher's own work in that difference: choosing a font that fits every text"
+    echo "(about 1 ms), growing the labels and setting the edits' margins (about 1 ms), reading config.ini"
+    echo "and player.dat into the fields (about 2 ms), and a window whose first field takes the focus."
     echo
   fi
   if awk -F '\t' '$1 == "4. Launch" && $3 ~ /300 KB client \(floor: the client started directly\)$/ && $8 == "MISS" { miss = 1 } END { exit !miss }' "$results"; then
     echo "## Where Launch misses its target"
     echo
-    echo "Timed inside the launcher (a build made for the purpose), the launch's own work from the click"
-    echo "to the start of the client takes about 6 ms: the checks under 1 ms, saving the settings about"
-    echo "3 ms, the patch and player.dat about 1 ms each, with their flushes; starting the process then"
-    echo "takes as long as the floor's. Traced in Wine's server, the client makes about 1,300 requests"
-    echo "as it starts, most of them reading every time zone in the registry; they take about 20 ms in a"
-    echo "fast start and about 60 ms in a slow one. Started by the launcher, the client's start is mostly"
-    echo "slow, also when the launcher is kept open and idle after the start (then no other program talks"
-    echo "to the server meanwhile): it is not the launcher's work that slows it, and what does was not"
-    echo "found. Run on a signal by a small program, the same launch code started the client in 31 to"
-    echo "41 ms; with a one-button window that the program closes after the start, in 48 to 55 ms; the"
-    echo "launcher takes 85 to 110. The floor itself is 25 to 40 ms in some runs and 70 to 95 ms in"
-    echo "others, so the ratio moves with it."
+    echo "Timed inside the launcher (a build made for the purpose, under the same Wine on one CPU): from"
+    echo "the click to the start of the client about 2 ms, for the checks, the launch lock, the seven"
+    echo "settings, the patch and player.dat with their three flushes; the launcher's start of the"
+    echo "process then takes 1 to 2 ms longer than the benchmark's; and while the client starts, the"
+    echo "launcher closes its window and ends, which shares the CPU and Wine's server with the client"
+    echo "for about 5 ms more. Kept open and idle for 300 ms after the start instead, the launcher took"
+    echo "23.6 ms against the floor's 19.9 (1.19). Giving the launcher's process a lower priority for"
+    echo "its closing changed nothing under Wine."
     echo
   fi
   echo "## Machine"
   echo
   echo "- CPU: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores; memory $(free -m | awk '/^Mem:/ {print $2}') MB"
   echo "- System: $(. /etc/os-release && echo "$PRETTY_NAME"), kernel $(uname -r)"
-  echo "- Wine: $(/usr/lib/wine/wine64 --version), run under Xvfb"
+  echo "- Wine: $(/usr/lib/wine/wine64 --version), run under Xvfb; figures 1 to 5 on CPU $cpu alone"
   echo "- Compiler: $(x86_64-w64-mingw32-g++-posix --version | head -1)"
 } >"$doc"
 echo "== results in $doc"
