@@ -18,10 +18,7 @@ constexpr UINT_PTR kSubclassId = 3;
 
 }  // namespace
 
-TAccessibleNames::~TAccessibleNames() {
-    Clear();
-    if (services_) services_->Release();
-}
+TAccessibleNames::~TAccessibleNames() { Clear(); }
 
 void TAccessibleNames::SetWhenAsked(HWND form) {
     form_ = form;
@@ -49,10 +46,8 @@ void TAccessibleNames::Set() {
     apartment_ = std::make_unique<ComApartment>();
     if (!apartment_->started()) return;
     if (FAILED(Ole32()->CreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                       reinterpret_cast<void**>(&services_)))) {
-        services_ = nullptr;
+                                       reinterpret_cast<void**>(services_.put()))))
         return;
-    }
     for (const FieldName& field : Form1FieldNames()) {
         HWND control = GetDlgItem(form_, field.id);
         std::wstring name = Widen(field.name);

@@ -1,12 +1,12 @@
 #pragma once
 #include <windows.h>
+#include <oleacc.h>
 
 #include <memory>
 #include <vector>
 
+#include "win32/ComPtr.h"
 #include "win32/Ole32.h"
-
-struct IAccPropServices;
 
 // Gives the main window's fields their names (FieldNames.h) through the system's accessibility
 // property service (oleacc's IAccPropServices, there since Windows XP), which screen readers
@@ -34,7 +34,7 @@ private:
     void Set();
 
     std::unique_ptr<ComApartment> apartment_;  // first, so that it goes last
-    IAccPropServices* services_ = nullptr;
+    ComPtr<IAccPropServices> services_;
     HWND form_ = nullptr;
     bool asked_ = false;
     std::vector<HWND> named_;

@@ -5,30 +5,13 @@
 #include <system_error>
 
 #include "rules/ClientPath.h"
+#include "win32/ComPtr.h"
 #include "win32/Ole32.h"
 #include "win32/SystemLibrary.h"
 #include "win32/Text.h"
 #include "win32/WidePath.h"
 
 namespace {
-
-// Releases a COM interface on every path.
-template <typename T>
-class ComPtr {
-public:
-    ComPtr() = default;
-    ~ComPtr() {
-        if (p_) p_->Release();
-    }
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-    T* operator->() const { return p_; }
-    T** put() { return &p_; }
-    T* get() const { return p_; }
-
-private:
-    T* p_ = nullptr;
-};
 
 // A string the shell allocated, freed on every path.
 class CoTaskText {
