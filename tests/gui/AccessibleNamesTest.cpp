@@ -13,46 +13,32 @@
 #include "LauncherTest.h"
 #include "support/RegistryValue.h"
 #include "ui/FieldNames.h"
+#include "win32/ComPtr.h"
+#include "win32/Ole32.h"
+#include "win32/Text.h"
 
 namespace {
 
 constexpr const wchar_t* kServiceServerKey = L"Software\\Classes\\CLSID\\{b5f8350b-0548-48b1-a6ee-88bd00b4a5e7}\\InprocServer32";
 
-std::string Narrow(const wchar_t* wide) {
-    std::string text;
-    for (; *wide; ++wide) text += static_cast<char>(*wide < 0x80 ? *wide : '?');
-    return text;
-}
-
-std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-
-class ComApartment {
-public:
-    ComApartment() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-    ~ComApartment() { CoUninitialize(); }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-};
-
 // Whether this system's property service keeps names: tried on a window of the test's own.
 bool PropertyServiceKeepsNames() {
-    IAccPropServices* services = nullptr;
+    ComPtr<IAccPropServices> services;
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                reinterpret_cast<void**>(&services))))
+                                reinterpret_cast<void**>(services.put()))))
         return false;
     HWND window = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     const HRESULT result = services->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                                     PROPID_ACC_NAME, L"probe");
     DestroyWindow(window);
-    services->Release();
     return SUCCEEDED(result);
 }
 
 // The name a screen reader reads for a control: its client object's name.
 std::string AccessibleName(HWND control) {
-    IAccessible* accessible = nullptr;
+    ComPtr<IAccessible> accessible;
     if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void**>(&accessible))))
+                                          reinterpret_cast<void**>(accessible.put()))))
         return "(no accessible object)";
     VARIANT self{};
     self.vt = VT_I4;
@@ -60,7 +46,6 @@ std::string AccessibleName(HWND control) {
     BSTR name = nullptr;
     std::string result = SUCCEEDED(accessible->get_accName(self, &name)) && name ? Narrow(name) : "(no name)";
     SysFreeString(name);
-    accessible->Release();
     return result;
 }
 

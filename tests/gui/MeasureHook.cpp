@@ -11,18 +11,9 @@
 #include <string>
 
 #include "ControlMeasures.h"
+#include "win32/Text.h"
 
 namespace {
-
-std::string Narrow(const std::wstring& wide) {
-    if (wide.empty()) return {};
-    std::string text(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                                             nullptr, 0, nullptr, nullptr)),
-                     '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
-                        static_cast<int>(text.size()), nullptr, nullptr);
-    return text;
-}
 
 std::wstring WindowTextW(HWND window) {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
