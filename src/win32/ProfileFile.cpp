@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <vector>
-
 #include "Text.h"
 #include "WidePath.h"
 #include "Win32Handle.h"
@@ -11,7 +9,6 @@
 namespace {
 
 constexpr char kByteOrderMark[] = {'\xFF', '\xFE'};
-
 
 std::string ReadWholeFile(const std::wstring& path) {
     Win32Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

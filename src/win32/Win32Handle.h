@@ -3,9 +3,9 @@
 
 #include <utility>
 
-// Owns one Windows handle and releases it on every path, errors included. `Invalid` is the
-// value the creating call gives on failure besides null (CreateFile and FindFirstFile give
-// INVALID_HANDLE_VALUE, most other calls null).
+// Owns one Windows handle and releases it on every path, errors included. Both values a creating
+// call gives on failure count as no handle: INVALID_HANDLE_VALUE (CreateFile, FindFirstFile) and
+// null (most other calls).
 template <typename T, auto Release>
 class UniqueHandle {
 public:
