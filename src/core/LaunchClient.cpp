@@ -69,7 +69,7 @@ std::optional<std::string> LaunchClient(const LauncherSettings& settings, bool p
                            [&] { UpdatePlayerFile(settings.ClientPath, settings.PlayerId); })) {
         return failure;
     }
-    if (unsigned long error = StartProgram(*startable)) {
+    if (unsigned long error = StartProgram(*startable, kClientReadyWaitMs)) {
         return FailureMessage(Messages::kClientNotStarted, LaunchStep::StartingClient, static_cast<int>(error),
                               clientFolder);
     }

@@ -6,7 +6,7 @@
 #include "WidePath.h"
 #include "Win32Handle.h"
 
-unsigned long StartProgram(const std::string& path) {
+unsigned long StartProgram(const std::string& path, unsigned long readyWaitMs) {
     const std::wstring application = Widen(path);
     std::wstring commandLine = L"\"" + application + L"\"";
     STARTUPINFOW startup{};
@@ -20,6 +20,9 @@ unsigned long StartProgram(const std::string& path) {
     }
     Win32Handle processHandle(process.hProcess);
     Win32Handle threadHandle(process.hThread);
+    // A program that never waits for input, such as a console program, is not waited for beyond
+    // the limit; the wait's outcome changes nothing, since the program has started either way.
+    WaitForInputIdle(processHandle.get(), readyWaitMs);
     return 0;
 }
 

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "support/Poll.h"
+#include "support/TestFiles.h"
+#include "support/TestProcess.h"
+#include "win32/StartProcess.h"
+#include "win32/Text.h"
+
+namespace {
+
+struct WindowSearch {
+    std::wstring program;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<WindowSearch*>(data);
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    Win32Handle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+    wchar_t image[MAX_PATH];
+    DWORD length = MAX_PATH;
+    if (IsWindowVisible(window) && process.valid() && QueryFullProcessImageNameW(process.get(), 0, image, &length) &&
+        CompareStringOrdinal(image, static_cast<int>(length), search.program.c_str(), -1, TRUE) == CSTR_EQUAL) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A visible top-level window of a process that runs the program at `program`, or null.
+HWND ShownWindowOf(const std::string& program) {
+    WindowSearch search{Widen(program), nullptr};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The launcher closes once the client it started is ready for input, so that its closing does not
+// slow the client's start. The demo client, with no record to write, waits in its message box:
+// that box is up by the time the start returns.
+TEST(StartProgramTest, ReturnsOnceTheProgramWaitsForInput) {
+    TempDir dir;
+    const std::string client = dir / "client.exe";
+    CopyDemoClient(client);
+
+    ASSERT_EQ(StartProgram(client, 30000), 0u);
+    HWND box = ShownWindowOf(client);
+    EXPECT_TRUE(box) << "the start returned before the program was ready for input";
+
+    if (!box) WaitUntil([&] { return (box = ShownWindowOf(client)) != nullptr; });
+    if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntilEnded(client));
+}
+
+}  // namespace
