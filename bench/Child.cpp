@@ -35,6 +35,14 @@ HWND ShownWindow(DWORD processId, const char* className, const char* caption) {
     return IsWindowVisible(window) ? window : nullptr;
 }
 
+HWND WaitForAnsweringWindow(const Child& program, const char* className, const char* caption) {
+    HWND window = nullptr;
+    PollUntil([&] { return (window = ShownWindow(program.id(), className, caption)) != nullptr; }, caption);
+    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 20000, nullptr))
+        throw std::runtime_error(std::string("no answer from ") + caption);
+    return window;
+}
+
 void PollUntil(const std::function<bool()>& ready, const std::string& what, unsigned timeoutMs) {
     if (!WaitUntil(ready, timeoutMs, 1)) throw std::runtime_error("gave up waiting for " + what);
 }

@@ -33,6 +33,12 @@ private:
 // A visible top-level window of `processId` with this class and caption, or null.
 HWND ShownWindow(DWORD processId, const char* className, const char* caption);
 
+// The program's visible top-level window of this class and caption, once shown and answering a
+// message. A window is visible from ShowWindow on, before it is painted; the launcher's filled
+// fields are read through messages its thread answers only once painted, so other windows are
+// held to the same.
+HWND WaitForAnsweringWindow(const Child& program, const char* className, const char* caption);
+
 // Polls `ready` about once a millisecond, for the timings' sake, until it holds; raises `what`
 // after `timeoutMs`.
 void PollUntil(const std::function<bool()>& ready, const std::string& what, unsigned timeoutMs = 20000);

@@ -12,11 +12,13 @@ inline LRESULT CALLBACK QuitWhenDestroyed(HWND window, UINT message, WPARAM wPar
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// With `iconId`, the window carries that icon resource in its frame, as the launcher's does.
-inline bool RegisterFloorWindowClass(HINSTANCE instance, const char* className, int iconId = 0) {
+// With `iconId`, the window carries that icon resource in its frame, as the launcher's does;
+// `procedure` handles the window's messages, ending with QuitWhenDestroyed.
+inline bool RegisterFloorWindowClass(HINSTANCE instance, const char* className, int iconId = 0,
+                                     WNDPROC procedure = QuitWhenDestroyed) {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = QuitWhenDestroyed;
+    windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     if (iconId) {
         windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(iconId));

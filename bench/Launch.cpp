@@ -1,5 +1,9 @@
-// Figure 4: from the Launch click to the demo client running, with a small and a large client. The
-// demo client writes its record as soon as it runs; the record also proves the launch patched it.
+// Figure 4: from the Launch click to the demo client running, with a small and a large client,
+// against the same click in the twin of the launcher's window, which only starts the client, and
+// the client started directly. The demo client writes a record as soon as it runs, holding the
+// counter's reading as its code began: that is when the client runs, whenever the benchmark gets
+// to see the record. The record also proves the launch patched the client.
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -12,6 +16,7 @@
 #include "Stats.h"
 #include "SpanFloor.h"
 #include "Stopwatch.h"
+#include "WindowTwin.h"
 #include "core/PatchClient.h"
 #include "core/PlayerFile.h"
 #include "core/SettingsFile.h"
@@ -27,6 +32,25 @@ public:
     ~RecordVariable() { SetEnvironmentVariableA(kRecordVariable, nullptr); }
 };
 
+struct ClientRun {
+    double ms;           // from the watch's start to the client's code running
+    std::string record;  // what the client found
+};
+
+ClientRun WaitForClient(const Stopwatch& watch, const std::string& recordPath, const std::string& what) {
+    const std::optional<std::string> record = WaitForRecord(recordPath, 20000);
+    if (!record) throw std::runtime_error("gave up waiting for " + what);
+    const std::string started = RecordValue(*record, "started");
+    return {watch.MsUntil(static_cast<LONGLONG>(std::stoull(started, nullptr, 16))), *record};
+}
+
+// The window that launched closes once the client is up, and the client ends: a client that still
+// runs holds its exe, so the next launch could not patch it.
+void WaitForLaunchEnd(const Child& window, const std::string& client, const std::string& what) {
+    if (!window.WaitForExit(10000)) throw std::runtime_error(what + " stayed open after the launch");
+    if (!WaitUntilEnded(client)) throw std::runtime_error("the launched client did not end");
+}
+
 double LaunchMs(const LauncherCopy& copy, const std::string& client, const std::string& record) {
     copy.Configure(client);
     DeleteFileA(record.c_str());
@@ -36,27 +60,38 @@ double LaunchMs(const LauncherCopy& copy, const std::string& client, const std::
 
     Stopwatch watch;
     PostMessageA(launch, BM_CLICK, 0, 0);
-    PollUntil([&] { return Exists(record); }, "the client started by Launch");
-    const double ms = watch.ElapsedMs();
-
-    if (!launcher.WaitForExit(10000)) throw std::runtime_error("the launcher stayed open after the launch");
-    // A client that still runs holds its exe, so the next launch could not patch it.
-    if (!WaitUntilEnded(client)) throw std::runtime_error("the launched client did not end");
-    const auto written = WaitForRecord(record, 10000);
-    if (!written || RecordValue(*written, "server") != LauncherCopy::kAddress)
+    const ClientRun run = WaitForClient(watch, record, "the client started by Launch");
+    if (RecordValue(run.record, "server") != LauncherCopy::kAddress)
         throw std::runtime_error("the launched client did not find its address patched in");
+    WaitForLaunchEnd(launcher, client, "the launcher");
+    return run.ms;
+}
+
+// The floor: the same click in the window's twin, which starts the client as the launcher does
+// and closes, with none of the launch's checks and writes. The client's span is written and
+// flushed first, as a patch leaves it.
+double TwinLaunchMs(const ProgramCopy& twin, const std::string& client, const std::string& record) {
+    DeleteFileA(record.c_str());
+    RecordVariable variable(record);
+    PatchSpanFloor(client);
+    Child program(twin.exe(), "\"" + client + "\"", twin.folder());
+    HWND launch = GetDlgItem(WaitForAnsweringWindow(program, kWindowTwinClass, kWindowTwinCaption), IDC_BUTTON2);
+
+    Stopwatch watch;
+    PostMessageA(launch, BM_CLICK, 0, 0);
+    const double ms = WaitForClient(watch, record, "the client started by the window's twin").ms;
+    WaitForLaunchEnd(program, client, "the window's twin");
     return ms;
 }
 
-// The floor: the same client started directly, as the launcher starts it, until it runs.
+// For context: the same client started by the benchmark itself, a console program.
 double DirectStartMs(const std::string& client, const std::string& record) {
     DeleteFileA(record.c_str());
     RecordVariable variable(record);
     PatchSpanFloor(client);
     Stopwatch watch;
     Child started(client, "", "");
-    PollUntil([&] { return Exists(record); }, "the client started directly");
-    const double ms = watch.ElapsedMs();
+    const double ms = WaitForClient(watch, record, "the client started directly").ms;
     if (!started.WaitForExit(10000)) throw std::runtime_error("the client started directly did not end");
     return ms;
 }
@@ -69,8 +104,8 @@ double StepMs(Step&& step) {
     return watch.ElapsedMs();
 }
 
-// Where a launch's time goes: each of its steps timed alone, against the client started directly.
-void MeasureSteps(Results& results, const Plan& plan, const std::string& client, double directMs) {
+// Where a launch's time goes: each of its steps timed alone, against the twin's launch.
+void MeasureSteps(Results& results, const Plan& plan, const std::string& client, double floorMs) {
     const LauncherSettings settings{client, "10", "0", "0", "1", "play.example.org", LauncherCopy::kPlayerId};
     std::vector<double> lockMs, saveMs, patchMs, playerMs;
     for (int round = 0; round < plan.launchRuns; ++round) {
@@ -80,34 +115,36 @@ void MeasureSteps(Results& results, const Plan& plan, const std::string& client,
         playerMs.push_back(StepMs([&] { UpdatePlayerFile(client, LauncherCopy::kPlayerId); }));
     }
     DeleteFileA(SettingsFilePath().c_str());
-    const Quantity floor{directMs, "ms"};
-    results.Compare("a launch's step alone: taking and giving back the launch lock (floor: the client started directly)",
-                    {Median(lockMs), "ms"}, floor);
-    results.Compare("a launch's step alone: saving the seven settings (floor: the client started directly)",
-                    {Median(saveMs), "ms"}, floor);
-    results.Compare("a launch's step alone: the patch and its flush (floor: the client started directly)",
-                    {Median(patchMs), "ms"}, floor);
-    results.Compare("a launch's step alone: player.dat written and flushed (floor: the client started directly)",
-                    {Median(playerMs), "ms"}, floor);
+    const Quantity floor{floorMs, "ms"};
+    const std::string against = " (floor: the click in the window's twin)";
+    results.Compare("a launch's step alone: taking and giving back the launch lock" + against, {Median(lockMs), "ms"},
+                    floor);
+    results.Compare("a launch's step alone: saving the seven settings" + against, {Median(saveMs), "ms"}, floor);
+    results.Compare("a launch's step alone: the patch and its flush" + against, {Median(patchMs), "ms"}, floor);
+    results.Compare("a launch's step alone: player.dat written and flushed" + against, {Median(playerMs), "ms"}, floor);
 }
 
 }  // namespace
 
 void MeasureLaunch(Results& results, const Plan& plan, const TestClients& clients) {
     LauncherCopy copy;
+    const ProgramCopy twin("bench_window_twin.exe");
     const std::string small = clients.path(kSmallClient);
     const std::string large = clients.path(kLargeClient);
     const std::string record = copy.folder() + "\\record.txt";
 
-    LaunchMs(copy, small, record);  // the first start of each reads its exe from disk; not counted
+    // The first start of each reads its exe from disk; not counted.
+    LaunchMs(copy, small, record);
     LaunchMs(copy, large, record);
-    std::vector<double> smallMs, largeMs, smallDirectMs, largeDirectMs;
+    TwinLaunchMs(twin, small, record);
+    std::vector<double> smallMs, largeMs, twinMs, smallDirectMs, largeDirectMs;
     for (int round = 0; round < plan.launchRuns; ++round) {
         TakeTurns(
             round, [&] { smallMs.push_back(LaunchMs(copy, small, record)); },
             [&] { largeMs.push_back(LaunchMs(copy, large, record)); });
         TakeTurns(
-            round, [&] { smallDirectMs.push_back(DirectStartMs(small, record)); },
+            round, [&] { twinMs.push_back(TwinLaunchMs(twin, small, record)); },
+            [&] { smallDirectMs.push_back(DirectStartMs(small, record)); },
             [&] { largeDirectMs.push_back(DirectStartMs(large, record)); });
     }
     results.Ratio("Launch click to client running, 512 MB client (floor: 300 KB client)", {Median(largeMs), "ms"},
@@ -115,7 +152,13 @@ void MeasureLaunch(Results& results, const Plan& plan, const TestClients& client
     // How much of that difference is the system's own: the clients started without the launcher.
     results.Compare("client started directly to running, 512 MB client (floor: 300 KB client)",
                     {Median(largeDirectMs), "ms"}, {Median(smallDirectMs), "ms"});
-    results.Ratio("Launch click to client running, 300 KB client (floor: the client started directly)",
-                  {Median(smallMs), "ms"}, {Median(smallDirectMs), "ms"}, 1.15);
-    MeasureSteps(results, plan, small, Median(smallDirectMs));
+    results.Ratio("Launch click to client running, 300 KB client (floor: the same click in the window's twin, which "
+                  "only starts the client and closes)",
+                  {Median(smallMs), "ms"}, {Median(twinMs), "ms"}, 1.15);
+    results.Compare("Launch click to client running, 300 KB client (floor: the client started directly by the benchmark)",
+                    {Median(smallMs), "ms"}, {Median(smallDirectMs), "ms"});
+    results.Compare("the twin's click to client running, 300 KB client (floor: the client started directly by the "
+                    "benchmark)",
+                    {Median(twinMs), "ms"}, {Median(smallDirectMs), "ms"});
+    MeasureSteps(results, plan, small, Median(twinMs));
 }

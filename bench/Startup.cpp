@@ -1,7 +1,6 @@
 // Figure 3: from starting the launcher to its window shown and filled, against a twin of its window
 // that does none of the launcher's own work, and a program that only opens a bare window for
 // context; each copied to a folder of its own and started the same way, turn about.
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,16 +25,11 @@ double LauncherStartMs(const LauncherCopy& copy, const std::string& client) {
     return ms;
 }
 
-// From starting a program to its window of this class and caption shown and answering. A window
-// is visible from ShowWindow on, before it is painted; the launcher's filled fields are read
-// through messages its thread answers only once painted, so the floors are held to the same.
+// From starting a program to its window of this class and caption shown and answering.
 double WindowStartMs(const ProgramCopy& copy, const char* className, const char* caption) {
     Stopwatch watch;
     Child program(copy.exe(), "", copy.folder());
-    HWND window = nullptr;
-    PollUntil([&] { return (window = ShownWindow(program.id(), className, caption)) != nullptr; }, caption);
-    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 20000, nullptr))
-        throw std::runtime_error(std::string("no answer from ") + caption);
+    HWND window = WaitForAnsweringWindow(program, className, caption);
     const double ms = watch.ElapsedMs();
     program.Close(window);
     return ms;

@@ -1,6 +1,7 @@
 // A stand-in for the game client: it shows the server address it finds at its own twelve patch
 // sites and the player ID in the player.dat beside it. With QUILLMARSH_DEMO_RECORD set to a file
-// path it writes what it found there instead of showing a window, so tests can read it.
+// path it writes what it found there instead of showing a window, so tests can read it, with
+// the performance counter's reading as its code began to run, which the benchmark times a start to.
 //
 // Its code must end before the first patch site, so it keeps to fixed buffers and the Windows
 // API: the C++ string library alone would push a static i686 build past that offset.
@@ -78,6 +79,8 @@ bool WriteRecord(const wchar_t* path, const wchar_t* text) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    LARGE_INTEGER started;
+    QueryPerformanceCounter(&started);
     wchar_t exe[kTextSize] = L"", cwd[kTextSize] = L"", sites[64], player[16], record[kTextSize];
     GetModuleFileNameW(nullptr, exe, kTextSize);
     GetCurrentDirectoryW(kTextSize, cwd);
@@ -93,8 +96,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     DWORD recordLength = GetEnvironmentVariableW(L"QUILLMARSH_DEMO_RECORD", record, kTextSize);
     if (recordLength > 0 && recordLength < kTextSize) {
         // lstrcat, not wsprintf: wsprintf stops at 1024 characters and paths may be long.
-        const wchar_t* lines[][2] = {{L"exe=", exe},     {L"cwd=", cwd},       {L"command=", GetCommandLineW()},
-                                     {L"sites=", sites}, {L"server=", server}, {L"player=", player}};
+        wchar_t startedText[24];
+        wsprintfW(startedText, L"%08lX%08lX", static_cast<unsigned long>(started.HighPart), started.LowPart);
+        const wchar_t* lines[][2] = {{L"exe=", exe},         {L"cwd=", cwd},       {L"command=", GetCommandLineW()},
+                                     {L"sites=", sites},     {L"server=", server}, {L"player=", player},
+                                     {L"started=", startedText}};
         text[0] = L'\0';
         for (const auto& line : lines) {
             lstrcatW(lstrcatW(lstrcatW(text, line[0]), line[1]), L"\n");
