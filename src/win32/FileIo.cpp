@@ -45,3 +45,12 @@ void WriteExactAt(HANDLE file, uint64_t offset, const void* buffer, DWORD length
     if (!WriteFile(file, buffer, length, &written, &position)) ThrowLastIoError();
     if (written != length) throw EInOutError(EInOutError::kDiskFull);
 }
+
+void CutAfter(HANDLE file, uint64_t length) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file, &size)) ThrowLastIoError();
+    if (static_cast<uint64_t>(size.QuadPart) <= length) return;
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(length);
+    if (!SetFilePointerEx(file, end, nullptr, FILE_BEGIN) || !SetEndOfFile(file)) ThrowLastIoError();
+}

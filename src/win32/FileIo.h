@@ -25,3 +25,6 @@ void ReadExactAt(HANDLE file, uint64_t offset, void* buffer, DWORD length);
 // Writes exactly `length` bytes at `offset`. A full disk may accept part of a write and still
 // report success, so a short count raises "Disk full".
 void WriteExactAt(HANDLE file, uint64_t offset, const void* buffer, DWORD length);
+
+// Cuts the file to `length` bytes when it is longer; a shorter file stays as it is.
+void CutAfter(HANDLE file, uint64_t length);

@@ -57,10 +57,23 @@ TEST_F(PlayerFile, ReadOnlyFileIsReadNormally) {
 TEST_F(PlayerFile, UpdateWritesExactlyFourLittleEndianBytes) {
     UpdatePlayerFile(client_, 16581375);
     EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{0xFF, 0x02, 0xFD, 0x00}));
-    WriteBytes(player_, std::vector<uint8_t>(10, 0xEE));
-    UpdatePlayerFile(client_, 7);
-    EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{0x07, 0x00, 0x00, 0x00}));
+    // A file of another length, longer or shorter, holds exactly the four bytes after it.
+    for (size_t length : {10, 2}) {
+        WriteBytes(player_, std::vector<uint8_t>(length, 0xEE));
+        UpdatePlayerFile(client_, 7);
+        EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{0x07, 0x00, 0x00, 0x00})) << "from " << length << " bytes";
+    }
     EXPECT_EQ(ReadPlayerFile(client_), "7");
+}
+
+// A player who hid the file finds it updated and still hidden; Windows refuses to make a hidden
+// file anew over the old one.
+TEST_F(PlayerFile, HiddenFileIsUpdatedAndStaysHidden) {
+    WriteBytes(player_, {1, 0, 0, 0});
+    SetFileAttributesA(player_.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    UpdatePlayerFile(client_, 5);
+    EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{5, 0, 0, 0}));
+    EXPECT_TRUE(GetFileAttributesA(player_.c_str()) & FILE_ATTRIBUTE_HIDDEN);
 }
 
 TEST_F(PlayerFile, IdZeroDeletesTheFileAndNegativeChangesNothing) {
