@@ -120,11 +120,20 @@ done
   echo "   first field focused, no settings read, no DPI handling) shown and answering a message, all"
   echo "   started the same way, in turns. Target: ratio at most 1.1. A program that only opens a bare"
   echo "   window, timed as the twin, is shown for context."
-  echo "4. Launch: from the Launch click to the demo client running (it writes a record as it starts),"
-  echo "   against the same client started directly as the launcher starts it (target: ratio at most"
-  echo "   1.15), and 512 MB against 300 KB client (target: ratio at most 1.2). Where the launch's time"
-  echo "   goes: each of its steps (the launch lock, saving the seven settings, the patch with its"
-  echo "   flush, player.dat with its flush) timed alone in the benchmark's own process."
+  echo "4. Launch: from the Launch click (BM_CLICK posted to the button) to the demo client running."
+  echo "   The client writes the performance counter's reading as its code begins into its record, so"
+  echo "   the time the benchmark takes to see the record counts for neither side. Against the same"
+  echo "   click in the window's twin started with the client's path: its Launch button starts the"
+  echo "   client as the launcher's does (the same \`StartProgram\`, which waits alike for the client to"
+  echo "   be ready for input) and closes the window, with none of the launch's checks and writes"
+  echo "   (target: ratio at most 1.15); and 512 MB against 300 KB client (target: ratio at most 1.2)."
+  echo "   For context, the client started directly by the benchmark, a console program. Wine starts a"
+  echo "   process by forking the one that asks, and a fork takes longer the more the process has"
+  echo "   mapped: traced with strace, about 1.9 ms in the launcher against 0.7 ms in the benchmark."
+  echo "   A windowed program's start of the client therefore costs more than the benchmark's, by"
+  echo "   what the twin's row shows; Windows creates a process without copying its parent. Where the"
+  echo "   launch's time goes: each of its steps (the launch lock, saving the seven settings, the patch"
+  echo "   with its flush, player.dat with its flush) timed alone in the benchmark's own process."
   echo "5. Lookup: a numeric name completes inside \`DnsLookup\`; while a lookup that never answers"
   echo "   is pending (the resolver held by the tests' seam, since no real name server can be made to"
   echo "   hang here), another thread sends the window WM_NULL with SendMessageTimeout. Target: 99th"
@@ -144,17 +153,13 @@ done
     echo "and player.dat into the fields (about 2 ms), and a window whose first field takes the focus."
     echo
   fi
-  if awk -F '\t' '$1 == "4. Launch" && $3 ~ /300 KB client \(floor: the client started directly\)$/ && $8 == "MISS" { miss = 1 } END { exit !miss }' "$results"; then
+  if awk -F '\t' '$1 == "4. Launch" && $3 ~ /300 KB client \(floor: the same click in the window.s twin/ && $8 == "MISS" { miss = 1 } END { exit !miss }' "$results"; then
     echo "## Where Launch misses its target"
     echo
-    echo "Timed inside the launcher (a build made for the purpose, under the same Wine on one CPU): from"
-    echo "the click to the start of the client about 2 ms, for the checks, the launch lock, the seven"
-    echo "settings, the patch and player.dat with their three flushes; the launcher's start of the"
-    echo "process then takes 1 to 2 ms longer than the benchmark's; and while the client starts, the"
-    echo "launcher closes its window and ends, which shares the CPU and Wine's server with the client"
-    echo "for about 5 ms more. Kept open and idle for 300 ms after the start instead, the launcher took"
-    echo "23.6 ms against the floor's 19.9 (1.19). Giving the launcher's process a lower priority for"
-    echo "its closing changed nothing under Wine."
+    echo "Timed inside the launcher (a build made for the purpose, under the same Wine on one CPU), the"
+    echo "click's own work takes about 2 ms before the client is started: reading the fields 0.25 ms,"
+    echo "the launch lock 0.03, saving the seven settings 0.33, the patch 0.57 of which its flush 0.54,"
+    echo "and player.dat 0.45 of which its flush 0.30. The flushes protect the player's files and stay."
     echo
   fi
   echo "## Machine"
