@@ -5,9 +5,9 @@
 #include "rules/LauncherSettings.h"
 
 // How long the launch waits for the started client to be ready for input before the launcher
-// closes: the window stays while the client gets going, so its closing does not slow the client's
-// start, and is never left frozen for long by a client that is slow to open its own window.
-inline constexpr unsigned long kClientReadyWaitMs = 3000;
+// closes, as WinExec waits for a program it starts: the window stays while the client gets going,
+// so its closing does not slow the client's start.
+inline constexpr unsigned long kClientReadyWaitMs = 30000;
 
 // The Launch command: checks the settings, saves them, patches the client, brings player.dat in
 // line with the player ID and starts the client. `playerIdConverts` tells whether the player ID
