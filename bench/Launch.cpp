@@ -155,7 +155,8 @@ void MeasureLaunch(Results& results, const Plan& plan, const TestClients& client
     results.Ratio("Launch click to client running, 300 KB client (floor: the same click in the window's twin, which "
                   "only starts the client and closes)",
                   {Median(smallMs), "ms"}, {Median(twinMs), "ms"}, 1.15);
-    results.Compare("Launch click to client running, 300 KB client (floor: the client started directly by the benchmark)",
+    results.Compare("Launch click to client running, 300 KB client (floor: the client started directly by the "
+                    "benchmark)",
                     {Median(smallMs), "ms"}, {Median(smallDirectMs), "ms"});
     results.Compare("the twin's click to client running, 300 KB client (floor: the client started directly by the "
                     "benchmark)",

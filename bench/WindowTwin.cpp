@@ -80,13 +80,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
         const char* text = entry.textResource ? "Quillmarsh notice" : entry.text;
         switch (entry.kind) {
             case ControlKind::Image:
-                SendMessageA(Child(window, entry.id, "Static", "", SS_BITMAP | SS_REALSIZECONTROL, entry.rect), STM_SETIMAGE,
-                             IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+                SendMessageA(Child(window, entry.id, "Static", "", SS_BITMAP | SS_REALSIZECONTROL, entry.rect),
+                             STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
                 break;
             case ControlKind::Edit:
-                if (entry.labelId) Child(window, entry.labelId, "Static", text, SS_LEFTNOWORDWRAP, LabelAbove(entry.rect, entry.labelWidth));
-                Child(window, entry.id, "Edit", FieldText(entry.id), WS_TABSTOP | ES_AUTOHSCROLL | (entry.readOnly ? ES_READONLY : 0),
-                      entry.rect, WS_EX_CLIENTEDGE);
+                if (entry.labelId) {
+                    Child(window, entry.labelId, "Static", text, SS_LEFTNOWORDWRAP,
+                          LabelAbove(entry.rect, entry.labelWidth));
+                }
+                Child(window, entry.id, "Edit", FieldText(entry.id),
+                      WS_TABSTOP | ES_AUTOHSCROLL | (entry.readOnly ? ES_READONLY : 0), entry.rect, WS_EX_CLIENTEDGE);
                 break;
             case ControlKind::Button:
                 Child(window, entry.id, "Button", text, WS_TABSTOP | BS_PUSHBUTTON, entry.rect);

@@ -44,8 +44,8 @@ HWND CreateLabel(HWND parent, int id, const std::string& text, const LayoutRect&
 HWND CreateChild(HWND parent, int id, const wchar_t* className, const std::string& text, DWORD style,
                  const LayoutRect& rect, DWORD exStyle) {
     HWND child = CreateWindowExW(exStyle, className, Widen(text).c_str(), WS_CHILD | WS_VISIBLE | style, rect.left,
-                                 rect.top, rect.width, rect.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                                 nullptr);
+                                 rect.top, rect.width, rect.height, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!child) ThrowLastError(("CreateWindowEx " + Narrow(className)).c_str());
     return child;
 }
@@ -83,7 +83,8 @@ void PlaceWindow(HWND window, const LayoutRect& rect) {
     RECT current{};
     GetWindowRect(window, &current);
     MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&current), 2);
-    if (LayoutRect{current.left, current.top, current.right - current.left, current.bottom - current.top} == rect) return;
+    const LayoutRect standing{current.left, current.top, current.right - current.left, current.bottom - current.top};
+    if (standing == rect) return;
     SetWindowPos(window, nullptr, rect.left, rect.top, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -95,7 +96,9 @@ void PlaceControl(HWND parent, HDC measure, const ControlSpec& entry, int dpi) {
         PlaceWindow(control, ScaleToDpi(entry.rect, dpi));
     }
     if (entry.kind == ControlKind::Edit) SetEditMargins(control, dpi, 0);
-    if (entry.labelId) PlaceLabel(measure, GetDlgItem(parent, entry.labelId), LabelAbove(entry.rect, entry.labelWidth), dpi);
+    if (entry.labelId) {
+        PlaceLabel(measure, GetDlgItem(parent, entry.labelId), LabelAbove(entry.rect, entry.labelWidth), dpi);
+    }
 }
 
 void SetEditMargins(HWND edit, int dpi, int rightCover) {
