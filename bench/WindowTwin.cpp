@@ -35,10 +35,16 @@ std::string ProgramToLaunch() {
 const std::string launchProgram = ProgramToLaunch();
 
 // The Launch button does what the launcher's does once its checks and writes are done: starts the
-// program as the launcher starts the client, and closes the window.
+// program as the launcher starts the client, hides the window until the program is ready and
+// closes it.
 LRESULT CALLBACK TwinProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && LOWORD(wParam) == IDC_BUTTON2 && !launchProgram.empty()) {
-        if (StartProgram(launchProgram, kClientReadyWaitMs) == 0) DestroyWindow(window);
+        const StartedProgram client = StartProgram(launchProgram);
+        if (client.error == 0) {
+            ShowWindow(window, SW_HIDE);
+            WaitUntilReady(client.process.get(), kClientReadyWaitMs);
+            DestroyWindow(window);
+        }
         return 0;
     }
     return QuitWhenDestroyed(window, message, wParam, lParam);

@@ -2,6 +2,9 @@
 // sites and the player ID in the player.dat beside it. With QUILLMARSH_DEMO_RECORD set to a file
 // path it writes what it found there instead of showing a window, so tests can read it, with
 // the performance counter's reading as its code began to run, which the benchmark times a start to.
+// With QUILLMARSH_DEMO_START_DELAY_MS set it first sleeps that long, as a game slow to start does
+// before its window is up. Built a second time as a console program (console_client), which
+// Windows never counts as waiting for input.
 //
 // Its code must end before the first patch site, so it keeps to fixed buffers and the Windows
 // API: the C++ string library alone would push a static i686 build past that offset.
@@ -76,11 +79,24 @@ bool WriteRecord(const wchar_t* path, const wchar_t* text) {
     return MoveFileExW(partial, path, MOVEFILE_REPLACE_EXISTING);
 }
 
+// The delay the variable asks for, in milliseconds; 0 when it is not set or not a number.
+DWORD StartDelayMs() {
+    wchar_t text[16];
+    const DWORD length = GetEnvironmentVariableW(L"QUILLMARSH_DEMO_START_DELAY_MS", text, 16);
+    DWORD delay = 0;
+    for (DWORD i = 0; i < length && i < 16; ++i) {
+        if (text[i] < L'0' || text[i] > L'9') return 0;
+        delay = delay * 10 + static_cast<DWORD>(text[i] - L'0');
+    }
+    return delay;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     LARGE_INTEGER started;
     QueryPerformanceCounter(&started);
+    Sleep(StartDelayMs());
     wchar_t exe[kTextSize] = L"", cwd[kTextSize] = L"", sites[64], player[16], record[kTextSize];
     GetModuleFileNameW(nullptr, exe, kTextSize);
     GetCurrentDirectoryW(kTextSize, cwd);

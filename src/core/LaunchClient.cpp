@@ -1,6 +1,7 @@
 #include "LaunchClient.h"
 
 #include <exception>
+#include <utility>
 
 #include "PatchClient.h"
 #include "PlayerFile.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-// Long enough for another launcher to finish its launch, short enough that a player who clicked
-// is told why nothing happens.
+// Long enough for another launcher to finish its writes and start its client, short enough that a
+// player who clicked is told why nothing happens.
 constexpr unsigned long kLaunchLockWaitMs = 10000;
 
 // The step's message: the first line the player knows, then what went wrong and what to do.
@@ -43,35 +44,38 @@ std::optional<std::string> Run(LaunchStep step, const std::string& folder, Step&
     }
 }
 
+LaunchOutcome Refusal(std::string message) { return {std::move(message), Win32Handle()}; }
+
 }  // namespace
 
-std::optional<std::string> LaunchClient(const LauncherSettings& settings, bool playerIdConverts) {
+LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts) {
     const std::optional<AddressBytes> address = ConvertAddress(settings);
-    if (!address) return Messages::kInvalidAddress;
+    if (!address) return Refusal(Messages::kInvalidAddress);
     // Text that is no number would read as player 0, which deletes player.dat: never on a typo.
-    if (!playerIdConverts) return Messages::kInvalidPlayerId;
-    if (!IsClientPath(settings.ClientPath)) return Messages::kInvalidClientPath;
-    if (!FileExists(settings.ClientPath)) return Messages::kClientNotFound;
+    if (!playerIdConverts) return Refusal(Messages::kInvalidPlayerId);
+    if (!IsClientPath(settings.ClientPath)) return Refusal(Messages::kInvalidClientPath);
+    if (!FileExists(settings.ClientPath)) return Refusal(Messages::kClientNotFound);
     // Known before anything is written, so a client that cannot be started is left untouched.
     const std::optional<std::string> startable = StartablePath(settings.ClientPath);
-    if (!startable) return Messages::kClientPathTooLong;
+    if (!startable) return Refusal(Messages::kClientPathTooLong);
 
     const LaunchLock lock(kLaunchLockWaitMs);
-    if (!lock.held()) return Messages::kAnotherLaunch;
+    if (!lock.held()) return Refusal(Messages::kAnotherLaunch);
     const std::string clientFolder(DirectoryPart(settings.ClientPath));
     if (auto failure = Run(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings); })) {
-        return failure;
+        return Refusal(*failure);
     }
     if (auto failure = Run(LaunchStep::PatchingClient, clientFolder, [&] { PatchClient(settings.ClientPath, *address); })) {
-        return failure;
+        return Refusal(*failure);
     }
     if (auto failure = Run(LaunchStep::WritingPlayerFile, clientFolder,
                            [&] { UpdatePlayerFile(settings.ClientPath, settings.PlayerId); })) {
-        return failure;
+        return Refusal(*failure);
     }
-    if (unsigned long error = StartProgram(*startable, kClientReadyWaitMs)) {
-        return FailureMessage(Messages::kClientNotStarted, LaunchStep::StartingClient, static_cast<int>(error),
-                              clientFolder);
+    StartedProgram client = StartProgram(*startable);
+    if (client.error) {
+        return Refusal(FailureMessage(Messages::kClientNotStarted, LaunchStep::StartingClient,
+                                      static_cast<int>(client.error), clientFolder));
     }
-    return std::nullopt;
+    return {std::nullopt, std::move(client.process)};
 }

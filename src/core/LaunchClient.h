@@ -3,16 +3,23 @@
 #include <string>
 
 #include "rules/LauncherSettings.h"
+#include "win32/Win32Handle.h"
 
-// How long the launch waits for the started client to be ready for input before the launcher
-// closes, as WinExec waits for a program it starts: the window stays while the client gets going,
-// so its closing does not slow the client's start.
+// How long the launcher waits for the started client to be ready for input before it closes, as
+// WinExec waits for a program it starts: its closing then does not slow the client's start.
 inline constexpr unsigned long kClientReadyWaitMs = 30000;
+
+// What a Launch came to: the one message to show when a step refused or failed (what earlier
+// steps wrote stays written), else the started client's process.
+struct LaunchOutcome {
+    std::optional<std::string> message;
+    Win32Handle client;
+};
 
 // The Launch command: checks the settings, saves them, patches the client, brings player.dat in
 // line with the player ID and starts the client. `playerIdConverts` tells whether the player ID
-// field's text is a number by the integer rule. Returns the one message to show when a step
-// fails (what earlier steps wrote stays written), or nothing when the client has started (and
-// is ready for input, or has had kClientReadyWaitMs to get there) and the launcher should close.
-// Two launchers' launches never interleave.
-std::optional<std::string> LaunchClient(const LauncherSettings& settings, bool playerIdConverts);
+// field's text is a number by the integer rule. Two launchers' writes never interleave: a launch
+// that finds another one writing waits for it, dispatching the thread's messages meanwhile. It
+// returns as soon as the client's process exists; waiting for the client to be ready
+// (WaitUntilReady, kClientReadyWaitMs) is the caller's, outside the lock.
+LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts);

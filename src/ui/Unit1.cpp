@@ -20,6 +20,7 @@
 #include "core/PlayerFile.h"
 #include "core/SettingsFile.h"
 #include "rules/ExtractPart.h"
+#include "win32/StartProcess.h"
 #include "win32/Text.h"
 
 namespace {
@@ -112,6 +113,13 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             OnSetFocus();
             return 0;
+        case WM_SETCURSOR:
+            if (!launching_) break;
+            SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+            return TRUE;
+        case WM_CLOSE:
+            if (launching_) return 0;  // the launch ends the window itself
+            break;
         case WM_DPICHANGED:
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -185,6 +193,7 @@ void TForm1::OnDpiChanged(int dpi, const RECT& suggested) {
 }
 
 void TForm1::OnCommand(int id, int code) {
+    if (launching_) return;
     if (code == BN_CLICKED) {
         switch (id) {
             case IDC_BUTTON1: Button1Click(); return;
@@ -246,11 +255,35 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    if (auto message = LaunchClient(SettingsFromControls(), SpinEdit1.HoldsNumber())) {
-        ShowMessage(hwnd_, *message);
-    } else {
-        DestroyWindow(hwnd_);  // the client has started: closing the window ends the launcher
+    LaunchOutcome launch;
+    {
+        // Commands wait until the launch is over; the window keeps answering meanwhile.
+        const Launching busy(*this);
+        launch = LaunchClient(SettingsFromControls(), SpinEdit1.HoldsNumber());
+        if (!launch.message) {
+            // The client runs: the launcher gets out of its way while it starts.
+            ShowWindow(hwnd_, SW_HIDE);
+            WaitUntilReady(launch.client.get(), kClientReadyWaitMs);
+        }
     }
+    if (launch.message) {
+        ShowMessage(hwnd_, *launch.message);
+    } else {
+        DestroyWindow(hwnd_);  // closing the window ends the launcher
+    }
+}
+
+TForm1::Launching::Launching(TForm1& form) : form_(form), cursor_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {
+    form_.launching_ = true;
+    // A disabled window loses the focus: it goes back to the same control when a message closes.
+    if (HWND focus = GetFocus(); IsChild(form_.hwnd_, focus)) form_.focus_ = focus;
+    EnableWindow(form_.hwnd_, FALSE);
+}
+
+TForm1::Launching::~Launching() {
+    EnableWindow(form_.hwnd_, TRUE);
+    form_.launching_ = false;
+    SetCursor(cursor_);
 }
 
 void TForm1::Button3Click() { WSocket1.DnsLookup(ControlText(Control(IDC_LABELEDEDIT3))); }

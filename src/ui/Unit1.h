@@ -48,8 +48,22 @@ private:
 
     LauncherSettings SettingsFromControls() const;
 
+    // While a launch runs: the window disabled, the wait cursor shown, commands and closing held off.
+    class Launching {
+    public:
+        explicit Launching(TForm1& form);
+        ~Launching();
+        Launching(const Launching&) = delete;
+        Launching& operator=(const Launching&) = delete;
+
+    private:
+        TForm1& form_;
+        HCURSOR cursor_;
+    };
+
     HWND hwnd_ = nullptr;
     std::exception_ptr creationError_;  // what made WM_CREATE fail
+    bool launching_ = false;
     HWND focus_ = nullptr;  // the control to give the focus back to when the window is activated
     UniqueHandle<HFONT, DeleteObject> font_;
     UniqueHandle<HBITMAP, DeleteObject> picture_;

@@ -1,12 +1,14 @@
 #pragma once
 #include "Win32Handle.h"
 
-// The lock one launch holds from saving the settings to starting the client, so that two
-// launchers of one user never write config.ini at the same time. A named mutex of the user's
-// session: Windows releases it if its holder dies.
+// The lock one launch holds from saving the settings until the client's process exists, so that
+// two launchers of one user never write config.ini at the same time. It covers the writes only: no
+// launcher waits for it while another waits for its game. A named mutex of the user's session:
+// Windows releases it if its holder dies.
 class LaunchLock {
 public:
-    // Waits up to `timeoutMs` for the lock; held() tells whether it came.
+    // Waits up to `timeoutMs` for the lock, dispatching the thread's messages meanwhile; held()
+    // tells whether it came.
     explicit LaunchLock(unsigned long timeoutMs);
     ~LaunchLock();
     LaunchLock(const LaunchLock&) = delete;

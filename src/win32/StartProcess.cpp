@@ -2,11 +2,12 @@
 
 #include <windows.h>
 
+#include "PumpingWait.h"
 #include "Text.h"
 #include "WidePath.h"
 #include "Win32Handle.h"
 
-unsigned long StartProgram(const std::string& path, unsigned long readyWaitMs) {
+StartedProgram StartProgram(const std::string& path) {
     const std::wstring application = Widen(path);
     std::wstring commandLine = L"\"" + application + L"\"";
     STARTUPINFOW startup{};
@@ -16,14 +17,36 @@ unsigned long StartProgram(const std::string& path, unsigned long readyWaitMs) {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process)) {
-        return GetLastError();
+        return {GetLastError(), Win32Handle()};
     }
-    Win32Handle processHandle(process.hProcess);
-    Win32Handle threadHandle(process.hThread);
-    // A program that never waits for input, such as a console program, is not waited for beyond
-    // the limit; the wait's outcome changes nothing, since the program has started either way.
-    WaitForInputIdle(processHandle.get(), readyWaitMs);
+    Win32Handle thread(process.hThread);
+    return {0, Win32Handle(process.hProcess)};
+}
+
+namespace {
+
+struct ReadyWait {
+    HANDLE process;
+    DWORD limitMs;
+};
+
+DWORD WINAPI WaitForInputIdleOf(void* parameter) {
+    const auto* wait = static_cast<const ReadyWait*>(parameter);
+    WaitForInputIdle(wait->process, wait->limitMs);
     return 0;
+}
+
+}  // namespace
+
+void WaitUntilReady(HANDLE process, unsigned long limitMs) {
+    // WaitForInputIdle itself does not let the caller's windows answer: it waits on a thread of
+    // its own, and this thread dispatches its messages until that thread is done.
+    const ReadyWait wait{process, limitMs};
+    Win32Handle waiter(CreateThread(nullptr, 0, WaitForInputIdleOf, const_cast<ReadyWait*>(&wait), 0, nullptr));
+    if (!waiter.valid()) return;  // the program has started; only the courtesy of waiting is lost
+    WaitPumpingMessages(waiter.get(), INFINITE);
+    // A quit message ends the pumping early; `wait` must outlive the thread all the same.
+    WaitForSingleObject(waiter.get(), INFINITE);
 }
 
 std::optional<std::string> StartablePath(const std::string& path) {

@@ -1,8 +1,7 @@
-// What a Launch leaves behind when the player mistypes, when a file cannot be written, and when
-// two launchers launch at once: driven through the real window.
+// What a Launch leaves behind when the player mistypes and when a file cannot be written: driven
+// through the real window.
 #include "LauncherTest.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -149,56 +148,6 @@ TEST_F(LaunchOutcomeTest, PlayerFileHeldOpenByTheGameIsStillReadAtStartUp) {
     FileHolder game(folder_.player(), FileHolder::Access::Write);
     Launcher& launcher = Open();
     EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT4), "12345");
-}
-
-// Two launchers in one folder share config.ini; each launches its own client with its own values.
-TEST_F(LaunchOutcomeTest, TwoLaunchersLaunchingAtOnceLeaveOneWholeSetOfSettings) {
-    const std::string secondExe = folder_.home() + "\\SecondLauncher.exe";
-    ASSERT_TRUE(CopyFileA(folder_.exe().c_str(), secondExe.c_str(), FALSE));
-    const std::string secondGame = folder_.home() + "\\second";
-    MakeFolder(secondGame);
-    const std::string secondClient = secondGame + "\\client.exe";
-    const std::string secondRecord = folder_.home() + "\\second-record.txt";
-    CopyDemoClient(folder_.client());
-    CopyDemoClient(secondClient);
-
-    // Every value differs between the two sets.
-    struct Set {
-        std::string client, parts[4], domain, player;
-    };
-    const Set sets[2] = {{folder_.client(), {"10", "1", "1", "1"}, "one.example.org", "111"},
-                         {secondClient, {"20", "2", "2", "2"}, "two.example.org", "222"}};
-    for (int round = 0; round < 20; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round + 1));
-        DeleteFileA(folder_.config().c_str());
-        DeleteFileA(folder_.record().c_str());
-        DeleteFileA(secondRecord.c_str());
-        Launcher first(folder_.exe(), folder_.record());
-        Launcher second(secondExe, secondRecord);
-        Launcher* launchers[2] = {&first, &second};
-        for (int i = 0; i < 2; ++i) {
-            Launcher& launcher = *launchers[i];
-            launcher.WaitForWindow();
-            launcher.SetField(IDC_LABELEDEDIT1, sets[i].client);
-            for (int p = 0; p < 4; ++p) launcher.SetField(kAddressFields[p], sets[i].parts[p]);
-            launcher.SetField(IDC_LABELEDEDIT3, sets[i].domain);
-            launcher.SetField(IDC_SPINEDIT1, sets[i].player);
-            launcher.Settle();
-        }
-        Click(first.Control(IDC_BUTTON2));
-        Click(second.Control(IDC_BUTTON2));
-        ASSERT_TRUE(first.WaitForExit() && second.WaitForExit()) << "a launcher did not close";
-
-        const std::string client = folder_.ConfigValue(kClientPathEntry);
-        const auto saved = std::find_if(std::begin(sets), std::end(sets), [&](const Set& s) { return s.client == client; });
-        ASSERT_NE(saved, std::end(sets)) << "config.ini holds no launcher's client: " << client;
-        for (int p = 0; p < 4; ++p) EXPECT_EQ(folder_.ConfigValue(kAddressEntries[p]), saved->parts[p]);
-        EXPECT_EQ(folder_.ConfigValue(kDomainNameEntry), saved->domain);
-        EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), saved->player);
-        EXPECT_TRUE(WaitForRecord(folder_.record(), kPatienceMs) && WaitForRecord(secondRecord, kPatienceMs))
-            << "both clients start";
-        ASSERT_TRUE(WaitUntilEnded(folder_.client()) && WaitUntilEnded(secondClient)) << "a client did not end";
-    }
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ public:
 
     DWORD processId() const { return process_.id(); }
     ShownMessage WaitForMessage() const { return WaitForMessageBox(processId()); }
-    // True once the launcher has ended by itself.
-    bool WaitForExit() const { return process_.WaitForExit(kPatienceMs); }
+    // True once the launcher has ended by itself, within `timeoutMs`.
+    bool WaitForExit(unsigned timeoutMs = kPatienceMs) const { return process_.WaitForExit(timeoutMs); }
 
     // Types `keys` into `field` and returns the text they left there, once the window has
     // handled them.

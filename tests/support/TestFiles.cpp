@@ -115,6 +115,22 @@ void SetReadOnly(const std::string& path, bool readOnly) {
         Fail("SetFileAttributes", path);
 }
 
+void MakeUnreadable(const std::string& path) {
+    SECURITY_DESCRIPTOR descriptor;
+    ACL empty;
+    if (!InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) ||
+        !InitializeAcl(&empty, sizeof empty, ACL_REVISION) ||
+        !SetSecurityDescriptorDacl(&descriptor, TRUE, &empty, FALSE) ||
+        !SetFileSecurityW(WidePath(path).c_str(), DACL_SECURITY_INFORMATION, &descriptor))
+        Fail("SetFileSecurity", path);
+}
+
+bool CanRead(const std::string& path) {
+    return Win32Handle(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr))
+        .valid();
+}
+
 void ExtendFile(const std::string& path, uint64_t size) {
     Win32Handle file(CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file.valid()) Fail("open for extending", path);

@@ -38,6 +38,11 @@ void WriteText(const std::string& path, const std::string& text);
 bool Exists(const std::string& path);
 uint64_t FileSize(const std::string& path);
 void SetReadOnly(const std::string& path, bool readOnly);
+// Takes every right to open the file from everyone, for good (an empty access list); its folder may
+// still have another file moved over it. Under Wine this becomes the file's Unix permissions, which,
+// like the read-only attribute, bind an unprivileged user only.
+void MakeUnreadable(const std::string& path);
+bool CanRead(const std::string& path);
 void RemoveTree(const std::string& path);
 // Creates a folder; its parent must exist.
 void MakeFolder(const std::string& path);

@@ -48,20 +48,22 @@ bool RunningProcess::WaitForExit(unsigned timeoutMs) const {
     return !process_.valid() || WaitForSingleObject(process_.get(), timeoutMs) == WAIT_OBJECT_0;
 }
 
-FileHolder::FileHolder(const std::string& path, Access access) {
+Holder::Holder(const std::string& what) {
     const std::string readyName = UniqueName("ready"), releaseName = UniqueName("release");
     ready_ = Win32Handle(CreateEventW(nullptr, TRUE, FALSE, Widen(readyName).c_str()));
     release_ = Win32Handle(CreateEventW(nullptr, TRUE, FALSE, Widen(releaseName).c_str()));
-    holder_.emplace(BinDir() + "\\file_holder.exe", "\"" + path + "\" " + readyName + " " + releaseName +
-                                                         (access == Access::Write ? " write" : " read"));
+    holder_.emplace(BinDir() + "\\holder.exe", readyName + " " + releaseName + " " + what);
     if (WaitForSingleObject(ready_.get(), 20000) != WAIT_OBJECT_0)
-        throw std::runtime_error("file_holder did not open " + path);
+        throw std::runtime_error("the holder did not get hold of " + what);
 }
 
-FileHolder::~FileHolder() {
+Holder::~Holder() {
     SetEvent(release_.get());
     holder_.reset();
 }
+
+FileHolder::FileHolder(const std::string& path, Access access)
+    : Holder((access == Access::Read ? "read \"" : "write \"") + path + "\"") {}
 
 std::optional<std::string> WaitForRecord(const std::string& recordPath, unsigned timeoutMs) {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;

@@ -31,13 +31,17 @@ private:
     DWORD id_ = 0;
 };
 
-// Another process that holds a file open, for reading or as a running game holds its files for
-// writing, with read sharing only, until it is destroyed.
-class FileHolder {
+// Another process that holds something, until destroyed or killed.
+class Holder {
 public:
-    enum class Access { Read, Write };
-    explicit FileHolder(const std::string& path, Access access = Access::Read);
-    ~FileHolder();
+    ~Holder();
+    // Ends the holding process at once, as a crash or the task manager would: what it held is
+    // left to Windows.
+    void Kill() { holder_.reset(); }
+
+protected:
+    // Starts the holder program with `what` to hold; returns once it holds it.
+    explicit Holder(const std::string& what);
 
 private:
     Win32Handle ready_;
@@ -45,8 +49,36 @@ private:
     std::optional<RunningProcess> holder_;
 };
 
+// A file held open for reading, or as a running game holds its files for writing, with read
+// sharing only.
+class FileHolder : public Holder {
+public:
+    enum class Access { Read, Write };
+    explicit FileHolder(const std::string& path, Access access = Access::Read);
+};
+
+// The launch lock, held as a launcher holds it while it writes.
+class LockHolder : public Holder {
+public:
+    LockHolder() : Holder("lock") {}
+};
+
+// An environment variable set for the programs a test starts, and taken away again after.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) { SetEnvironmentVariableA(name, value); }
+    ~ScopedVariable() { SetEnvironmentVariableA(name_, nullptr); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+};
+
 // The demo client writes what it found to the file named by this variable, when set.
 inline constexpr const char* kRecordVariable = "QUILLMARSH_DEMO_RECORD";
+// ... and first sleeps for as many milliseconds as this variable says, as a game slow to start.
+inline constexpr const char* kStartDelayVariable = "QUILLMARSH_DEMO_START_DELAY_MS";
 
 // Waits until the demo client has written its record, up to `timeoutMs`; nothing if it never does.
 std::optional<std::string> WaitForRecord(const std::string& recordPath, unsigned timeoutMs);

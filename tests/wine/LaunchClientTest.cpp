@@ -29,7 +29,7 @@ protected:
 
     std::optional<std::string> Launch() {
         SetEnvironmentVariableA(kRecordVariable, record_.c_str());
-        std::optional<std::string> message = LaunchClient(settings_, true);
+        std::optional<std::string> message = LaunchClient(settings_, true).message;
         SetEnvironmentVariableA(kRecordVariable, nullptr);
         return message;
     }
@@ -241,6 +241,31 @@ TEST_F(LaunchClientTest, LargeClientIsPatchedAtItsTwelveBytesAndStarts) {
     EXPECT_EQ(RecordValue(*record, "server"), "10.0.0.1");
 }
 
+// Launches that meet another launcher's lock. The test command never runs these again on failure:
+// an intermittent failure here is the fault they exist to catch.
+class ConcurrentLaunchLockTest : public LaunchClientTest {};
+
+TEST_F(ConcurrentLaunchLockTest, LockHeldByAnotherLauncherRefusesAfterItsWaitWithNothingWritten) {
+    CopyDemoClient(settings_.ClientPath);
+    const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
+    const LockHolder other;
+
+    EXPECT_EQ(Launch(), Messages::kAnotherLaunch);
+
+    ExpectNothingWritten(original, std::nullopt);
+    ExpectNotStarted();
+}
+
+TEST_F(ConcurrentLaunchLockTest, LockOfALauncherThatWasKilledIsTakenOver) {
+    CopyDemoClient(settings_.ClientPath);
+    LockHolder other;
+    other.Kill();
+
+    EXPECT_EQ(Launch(), std::nullopt);
+
+    ASSERT_TRUE(WaitForRecord(record_, kClientStartMs)) << "the client did not start";
+}
+
 // The test command mounts a small tmpfs for this and names it in QUILLMARSH_FULL_DISK.
 std::string FullDiskFolder() {
     char path[MAX_PATH];
@@ -269,8 +294,10 @@ TEST_F(LaunchClientTest, ClientOnAFullDiskIsPatchedInPlace) {
     const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
     FillDisk(full.path());
 
-    // player.dat cannot be written on the full disk: the client is patched, whole, and not started.
+    // player.dat cannot be written on the full disk: the client is patched, whole, and not started;
+    // no player.dat is left that start-up would read short.
     ExpectFailure(Launch(), Messages::kInvalidClientPath, "Writing player.dat failed: the disk is full.");
+    EXPECT_FALSE(Exists(player_)) << "a player.dat that could not be written whole is left";
     EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(original, {10, 0, 0, 1}));
 
     // Without a player file to write, the launch goes through.

@@ -37,19 +37,45 @@ HWND ShownWindowOf(const std::string& program) {
 
 // The launcher closes once the client it started is ready for input, so that its closing does not
 // slow the client's start. The demo client, with no record to write, waits in its message box:
-// that box is up by the time the start returns.
-TEST(StartProgramTest, ReturnsOnceTheProgramWaitsForInput) {
+// that box is up by the time the wait returns.
+TEST(StartProgramTest, WaitUntilReadyReturnsOnceTheProgramWaitsForInput) {
     TempDir dir;
     const std::string client = dir / "client.exe";
     CopyDemoClient(client);
 
-    ASSERT_EQ(StartProgram(client, 30000), 0u);
+    const StartedProgram started = StartProgram(client);
+    ASSERT_EQ(started.error, 0u);
+    WaitUntilReady(started.process.get(), 30000);
     HWND box = ShownWindowOf(client);
     EXPECT_TRUE(box) << "the start returned before the program was ready for input";
 
     if (!box) WaitUntil([&] { return (box = ShownWindowOf(client)) != nullptr; });
     if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntilEnded(client));
+}
+
+// A console program never waits for input: the launcher does not wait for one, however long it
+// runs. With no limit to the wait, this one ends (and records) only after 20 seconds.
+TEST(StartProgramTest, WaitUntilReadyDoesNotWaitForAConsoleProgram) {
+    TempDir dir;
+    const std::string client = dir / "client.exe";
+    const std::string record = dir / "record.txt";
+    ASSERT_TRUE(CopyFileA((BinDir() + "\\console_client.exe").c_str(), client.c_str(), FALSE));
+    StartedProgram started;
+    {
+        const ScopedVariable recording(kRecordVariable, record.c_str());
+        const ScopedVariable slow(kStartDelayVariable, "20000");
+        started = StartProgram(client);
+    }
+    ASSERT_EQ(started.error, 0u);
+
+    WaitUntilReady(started.process.get(), INFINITE);
+
+    EXPECT_EQ(WaitForSingleObject(started.process.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "the wait lasted until the console program ended";
+    EXPECT_FALSE(Exists(record));
+    TerminateProcess(started.process.get(), 0);
+    WaitForSingleObject(started.process.get(), kPatienceMs);
 }
 
 }  // namespace
