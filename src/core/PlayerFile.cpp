@@ -23,10 +23,20 @@ void UpdatePlayerFile(const std::string& clientPath, int32_t playerId) {
         // Written over in place rather than made anew: the file is never empty on the way, a file
         // already there needs no new space on a full disk, and its attributes stay as they were.
         Win32Handle file = OpenFile(path, GENERIC_WRITE, 0, OPEN_ALWAYS);
-        const PlayerRecord record = EncodePlayerId(static_cast<uint32_t>(playerId));
-        WriteExactAt(file.get(), 0, record.data(), static_cast<DWORD>(record.size()));
-        CutAfter(file.get(), record.size());
-        // The client reads it as soon as it starts: the four bytes are on disk first.
-        if (!FlushFileBuffers(file.get())) ThrowLastIoError();
+        const bool made = GetLastError() != ERROR_ALREADY_EXISTS;  // CreateFile's word on what was there
+        try {
+            const PlayerRecord record = EncodePlayerId(static_cast<uint32_t>(playerId));
+            WriteExactAt(file.get(), 0, record.data(), static_cast<DWORD>(record.size()));
+            CutAfter(file.get(), record.size());
+            // The client reads it as soon as it starts: the four bytes are on disk first.
+            if (!FlushFileBuffers(file.get())) ThrowLastIoError();
+        } catch (...) {
+            // A file this launch made and could not fill is no player file: start-up would fail on it.
+            if (made) {
+                file.reset();
+                RemoveFile(path);
+            }
+            throw;
+        }
     }
 }

@@ -2,7 +2,11 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <utility>
+
 #include "Text.h"
+#include "rules/RunErrors.h"
 #include "WidePath.h"
 #include "Win32Handle.h"
 
@@ -10,17 +14,26 @@ namespace {
 
 constexpr char kByteOrderMark[] = {'\xFF', '\xFE'};
 
-std::string ReadWholeFile(const std::wstring& path) {
+// Reads the whole file into `bytes`, nothing when it is missing: 0, or the Windows error code. Any
+// failure but a missing file, or a read cut short, is an error, never an empty text.
+DWORD ReadWholeFile(const std::wstring& path, std::optional<std::string>& bytes) {
+    bytes.reset();
     Win32Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                  nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!file.valid()) return {};
+    if (!file.valid()) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND ? 0 : error;
+    }
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size)) return {};
-    std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
+    if (!GetFileSizeEx(file.get(), &size)) return GetLastError();
+    std::string whole(static_cast<size_t>(size.QuadPart), '\0');
     DWORD read = 0;
-    if (!bytes.empty() && !ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) return {};
-    bytes.resize(read);
-    return bytes;
+    if (!whole.empty() && !ReadFile(file.get(), whole.data(), static_cast<DWORD>(whole.size()), &read, nullptr)) {
+        return GetLastError();
+    }
+    if (read != whole.size()) return EInOutError::kReadBeyondEnd;
+    bytes = std::move(whole);
+    return 0;
 }
 
 // The text of an ANSI profile file, read as the profile API reads it: in the ANSI code page.
@@ -64,18 +77,28 @@ void ProfileFile::DropCache() const { WritePrivateProfileStringW(nullptr, nullpt
 unsigned long ProfileFile::StoreAsUnicode() const {
     const std::wstring path = WidePath(path_);
     DropCache();
-    const std::string bytes = ReadWholeFile(path);
-    if (bytes.starts_with(std::string_view(kByteOrderMark, 2))) return 0;
+    std::optional<std::string> bytes;
+    // A file that cannot be read now is left as it is: rewritten from nothing, it would lose
+    // every entry but the launcher's own.
+    if (DWORD error = ReadWholeFile(path, bytes)) return error;
+    if (bytes && bytes->starts_with(std::string_view(kByteOrderMark, 2))) return 0;
 
-    const std::wstring text = FromAnsiFile(bytes);
+    const std::wstring text = FromAnsiFile(bytes.value_or(""));
     std::string unicode(kByteOrderMark, 2);
     unicode.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
-    // Written beside it and moved over it whole, so that a failure leaves the old file as it was.
+    // Written beside it and put in its place whole, so that a failure leaves the old file as it
+    // was. ReplaceFile keeps the old file's attributes and security; a missing file has none.
     const std::wstring replacement = path + L".new";
     DWORD error = WriteNewFile(replacement, unicode);
-    if (error == 0 &&
-        !MoveFileExW(replacement.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (error == 0 && !bytes && !MoveFileExW(replacement.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
         error = GetLastError();
+    } else if (error == 0 && bytes) {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (!ReplaceFileW(path.c_str(), replacement.c_str(), nullptr, 0, nullptr, nullptr)) {
+            error = GetLastError();
+        } else if (attributes != INVALID_FILE_ATTRIBUTES) {
+            SetFileAttributesW(path.c_str(), attributes);  // Wine's ReplaceFile does not carry them over
+        }
     }
     if (error != 0) {
         DeleteFileW(replacement.c_str());

@@ -17,10 +17,10 @@ public:
     // 0, or the Windows error code when the API refused the write.
     unsigned long Write(const std::string& section, const std::string& key, const std::string& value) const;
 
-    // Stores the file as UTF-16LE with a byte-order mark, keeping every entry: an ANSI file is
-    // converted from the ANSI code page it was written in, a missing one is created empty. Then
-    // any text can be written and comes back exactly. 0, or the Windows error code when the file
-    // could not be rewritten.
+    // Stores the file as UTF-16LE with a byte-order mark, keeping every entry and the file's
+    // attributes: an ANSI file is converted from the ANSI code page it was written in, a missing
+    // one is created empty. Then any text can be written and comes back exactly. 0, or the Windows
+    // error code when the file could not be read whole or rewritten; it is then left as it was.
     unsigned long StoreAsUnicode() const;
 
     // Writes out and drops any copy of the file the API holds in this process (Wine keeps one per

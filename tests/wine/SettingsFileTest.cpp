@@ -103,4 +103,32 @@ TEST_F(SettingsFile, RefusedWriteRaisesUnableToWrite) {
     }
 }
 
+// A value outside ASCII rewrites config.ini in its Unicode form, keeping every entry and the file's
+// attributes. A file that exists but cannot be read at that moment is never replaced by one that
+// holds only the launcher's seven values: the save fails and the file stays the one it was.
+TEST_F(SettingsFile, UnicodeRewriteKeepsEveryEntryAndNeverReplacesAFileItCannotRead) {
+    LauncherSettings settings = Sample();
+    settings.ClientPath = "C:\\Игры\\client.exe";
+    WriteText(path_, "[Player ID]\r\nPlayer ID=5\r\n[Other]\r\nKey=value\r\n");
+    ASSERT_TRUE(SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_HIDDEN));
+
+    SaveSettings(settings);
+
+    EXPECT_EQ(LoadSettings(), settings);
+    char value[64];
+    GetPrivateProfileStringA("Other", "Key", "", value, sizeof value, path_.c_str());
+    EXPECT_STREQ(value, "value");
+    EXPECT_TRUE(GetFileAttributesA(path_.c_str()) & FILE_ATTRIBUTE_HIDDEN) << "the rewrite lost the file's attributes";
+
+    if (!ReadOnlyIsEnforced()) GTEST_SKIP() << "as root, Wine lets every file be read: run as an unprivileged user";
+    ASSERT_TRUE(SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_NORMAL));
+    WriteText(path_, "[Other]\r\nKey=value\r\n");  // ANSI again, to be rewritten
+    MakeUnreadable(path_);
+    EXPECT_THROW(SaveSettings(settings), EIniFileException);
+    EXPECT_FALSE(CanRead(path_)) << "config.ini was replaced by a new file";
+    // Wine deletes no file it cannot open, but lets one be moved over it.
+    WriteText(path_ + ".gone", "");
+    EXPECT_TRUE(MoveFileExA((path_ + ".gone").c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING));
+}
+
 }  // namespace
