@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FieldNames.h"
+#include "MessageBoxes.h"
 #include "win32/Text.h"
 
 namespace {
@@ -32,7 +33,8 @@ void TAccessibleNames::SetWhenAsked(HWND form) {
 LRESULT CALLBACK TAccessibleNames::SetOnRequest(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                                 DWORD_PTR names) {
     if (message == WM_GETOBJECT) {
-        reinterpret_cast<TAccessibleNames*>(names)->Set();
+        auto* self = reinterpret_cast<TAccessibleNames*>(names);
+        ReportingErrors(self->form_, [self] { self->Set(); });
     } else if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(window, SetOnRequest, id);
     }

@@ -4,6 +4,7 @@
 
 #include "MessageBoxes.h"
 #include "Unit1.h"
+#include "win32/SystemLibrary.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ int RunMessageLoop(HWND form) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+    RestrictDllSearchToSystemFolder();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
     int exitCode = 1;

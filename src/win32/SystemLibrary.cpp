@@ -9,3 +9,12 @@ HMODULE LoadSystemLibrary(const wchar_t* name) {
     path.resize(length);
     return LoadLibraryW((path + L"\\" + name).c_str());
 }
+
+void RestrictDllSearchToSystemFolder() {
+    // Windows 8 and later, and Windows 7 with its update KB2533623.
+    using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
+    const auto setDefault = SystemProc<SetDefaultDllDirectoriesFn>(L"kernel32.dll", "SetDefaultDllDirectories");
+    if (setDefault && setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32)) return;
+    // Elsewhere at least the current folder leaves the search.
+    SetDllDirectoryW(L"");
+}

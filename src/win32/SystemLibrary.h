@@ -19,3 +19,9 @@ template <typename Fn>
 Fn SystemProc(const wchar_t* module, const char* name) {
     return LibraryProc<Fn>(GetModuleHandleW(module), name);
 }
+
+// Makes every DLL loaded by name, by the launcher or by a system DLL on its behalf, come from the
+// system folder alone: never from the launcher's folder (a Downloads folder, say) or the current
+// one, where a DLL planted under a system DLL's name would be found first. Called first thing,
+// before any window or COM object is made.
+void RestrictDllSearchToSystemFolder();
