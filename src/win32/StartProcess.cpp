@@ -2,20 +2,58 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "PumpingWait.h"
 #include "Text.h"
 #include "WidePath.h"
 #include "Win32Handle.h"
 
+namespace {
+
+// The process's current folder, moved elsewhere for as long as this lives.
+class MovedCurrentFolder {
+public:
+    explicit MovedCurrentFolder(const std::wstring& folder) {
+        previous_.resize(GetCurrentDirectoryW(0, nullptr));
+        previous_.resize(GetCurrentDirectoryW(static_cast<DWORD>(previous_.size()), previous_.data()));
+        moved_ = !previous_.empty() && SetCurrentDirectoryW(folder.c_str());
+    }
+    ~MovedCurrentFolder() {
+        if (moved_) SetCurrentDirectoryW(previous_.c_str());
+    }
+    MovedCurrentFolder(const MovedCurrentFolder&) = delete;
+    MovedCurrentFolder& operator=(const MovedCurrentFolder&) = delete;
+
+    bool moved() const { return moved_; }
+    const std::wstring& previous() const { return previous_; }
+
+private:
+    std::wstring previous_;
+    bool moved_ = false;
+};
+
+}  // namespace
+
 StartedProgram StartProgram(const std::string& path) {
-    const std::wstring application = Widen(path);
+    std::wstring application = Widen(path);
     std::wstring commandLine = L"\"" + application + L"\"";
+    // Wine turns the application name into its long form in a buffer of MAX_PATH characters and
+    // starts whatever that buffer held when the long form does not fit (a program named by its
+    // short path). Named within the current folder, moved for the call to the program's own, it
+    // always fits; the program still starts in the caller's current folder.
+    std::optional<MovedCurrentFolder> folder;
+    if (GetLongPathNameW(application.c_str(), nullptr, 0) >= MAX_PATH) {
+        const size_t name = application.find_last_of(L"\\/") + 1;
+        if (folder.emplace(application.substr(0, name)).moved()) application.erase(0, name);
+    }
+    const wchar_t* startIn = folder && folder->moved() ? folder->previous().c_str() : nullptr;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, startIn,
                         &startup, &process)) {
         return {GetLastError(), Win32Handle()};
     }
