@@ -22,7 +22,10 @@ PROCESS_MEMORY_COUNTERS Counters() {
 }
 
 void Run(const std::string& mode, const std::string& client) {
-    if (mode == kProbePatch) return PatchClient(client, {10, 0, 0, 1});
+    if (mode == kProbePatch) {
+        PatchClient(client, {10, 0, 0, 1});
+        return;
+    }
     if (mode == kProbeFloor) return PatchSpanFloor(client);
     if (mode == kProbeWhole) {
         volatile size_t size = ReadBytes(client).size();  // the bytes stay in memory until the read returns

@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "GameFilesBefore.h"
+#include "OriginalClient.h"
 #include "PatchClient.h"
 #include "PlayerFile.h"
 #include "SettingsFile.h"
@@ -25,10 +27,7 @@ constexpr unsigned long kLaunchLockWaitMs = 10000;
 
 // The step's message: the first line the player knows, then what went wrong and what to do.
 std::string FailureMessage(const char* firstLine, LaunchStep step, int errorCode, const std::string& folder) {
-    // The run-time library's own codes for a record cut short and a full disk are not Windows'.
-    const bool ownCode = errorCode == EInOutError::kReadBeyondEnd || errorCode == EInOutError::kDiskFull;
-    const std::string systemText = ownCode ? "" : SystemErrorText(static_cast<unsigned long>(errorCode));
-    return std::string(firstLine) + "\n" + LaunchFailureCause(step, errorCode, folder, systemText);
+    return std::string(firstLine) + "\n" + LaunchFailureCause(step, errorCode, folder, FileErrorText(errorCode));
 }
 
 // Runs one step that writes a file; a failure becomes the message the launch shows.
@@ -37,6 +36,8 @@ std::optional<std::string> Run(LaunchStep step, const std::string& folder, Step&
     try {
         run();
         return std::nullopt;
+    } catch (const EOriginalNotKept& error) {
+        return FailureMessage(Messages::kInvalidClientPath, LaunchStep::KeepingOriginal, error.ErrorCode(), folder);
     } catch (const ECodedError& error) {
         return FailureMessage(Messages::kInvalidClientPath, step, error.ErrorCode(), folder);
     } catch (const std::exception& error) {
@@ -65,17 +66,24 @@ LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConver
     if (auto failure = Run(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings); })) {
         return Refusal(*failure);
     }
-    if (auto failure = Run(LaunchStep::PatchingClient, clientFolder, [&] { PatchClient(settings.ClientPath, *address); })) {
+    // Read before the game's files are written, so that a failure after the patch can put both back.
+    std::optional<GameFilesBefore> before;
+    if (auto failure = Run(LaunchStep::WritingPlayerFile, clientFolder, [&] { before.emplace(settings.ClientPath); })) {
+        return Refusal(*failure);
+    }
+    if (auto failure = Run(LaunchStep::PatchingClient, clientFolder,
+                           [&] { before->ClientPatched(PatchClient(settings.ClientPath, *address), *address); })) {
         return Refusal(*failure);
     }
     if (auto failure = Run(LaunchStep::WritingPlayerFile, clientFolder,
                            [&] { UpdatePlayerFile(settings.ClientPath, settings.PlayerId); })) {
-        return Refusal(*failure);
+        return Refusal(*failure + before->PutBack());
     }
     StartedProgram client = StartProgram(*startable);
     if (client.error) {
         return Refusal(FailureMessage(Messages::kClientNotStarted, LaunchStep::StartingClient,
-                                      static_cast<int>(client.error), clientFolder));
+                                      static_cast<int>(client.error), clientFolder) +
+                       before->PutBack());
     }
     return {std::nullopt, std::move(client.process)};
 }

@@ -9,8 +9,8 @@
 // WinExec waits for a program it starts: its closing then does not slow the client's start.
 inline constexpr unsigned long kClientReadyWaitMs = 30000;
 
-// What a Launch came to: the one message to show when a step refused or failed (what earlier
-// steps wrote stays written), else the started client's process.
+// What a Launch came to: the one message to show when a step refused or failed, else the started
+// client's process.
 struct LaunchOutcome {
     std::optional<std::string> message;
     Win32Handle client;
@@ -18,8 +18,10 @@ struct LaunchOutcome {
 
 // The Launch command: checks the settings, saves them, patches the client, brings player.dat in
 // line with the player ID and starts the client. `playerIdConverts` tells whether the player ID
-// field's text is a number by the integer rule. Two launchers' writes never interleave: a launch
-// that finds another one writing waits for it, dispatching the thread's messages meanwhile. It
-// returns as soon as the client's process exists; waiting for the client to be ready
-// (WaitUntilReady, kClientReadyWaitMs) is the caller's, outside the lock.
+// field's text is a number by the integer rule. A launch that fails after its patch puts the
+// client's twelve bytes and player.dat back as they were (config.ini keeps the values saved). Two
+// launchers' writes never interleave: a launch that finds another one writing waits for it,
+// dispatching the thread's messages meanwhile. It returns as soon as the client's process exists;
+// waiting for the client to be ready (WaitUntilReady, kClientReadyWaitMs) is the caller's, outside
+// the lock.
 LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts);

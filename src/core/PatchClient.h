@@ -2,8 +2,28 @@
 #include <string>
 
 #include "rules/ClientPatchSites.h"
+#include "win32/Win32Handle.h"
 
-// Writes the server address into the twelve sites of the client executable, in place.
-// Raises EInOutError when the client cannot be opened for writing, is too short to hold
-// every site, or the span cannot be read, written or flushed.
-void PatchClient(const std::string& clientPath, const AddressBytes& address);
+// The client opened to write its span, as the patch, the restore and a failed launch's undo do:
+// for reading and writing, so that a read-only or running client fails here, before anything is
+// written, and shared for reading only, so that nobody else writes while it is open.
+struct ClientSpan {
+    Win32Handle file;
+    uint64_t size = 0;
+    PatchSpanBytes bytes{};  // the span as it is now
+};
+
+// Opens the client and reads its size and span. Raises EInOutError when it cannot be opened or
+// read, and "Read beyond end of file" when it is too short to hold every site.
+ClientSpan OpenClientSpan(const std::string& clientPath);
+
+// Writes `bytes` over the client's span in place, in one write, and flushes: the file keeps its
+// size and every byte outside the span. Raises EInOutError.
+void WriteClientSpan(const ClientSpan& client, const PatchSpanBytes& bytes);
+
+// Writes the server address into the twelve sites of the client executable, in place, once a
+// record of its original is kept (KeepOriginal). Returns the span as it was before. Raises
+// EOriginalNotKept when no record can be written, and EInOutError when the client cannot be
+// opened for writing, is too short to hold every site, or the span cannot be read, written or
+// flushed; nothing is written then.
+PatchSpanBytes PatchClient(const std::string& clientPath, const AddressBytes& address);

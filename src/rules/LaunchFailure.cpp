@@ -1,5 +1,8 @@
 #include "LaunchFailure.h"
 
+#include <algorithm>
+
+#include "PlayerRecord.h"
 #include "RunErrors.h"
 
 namespace {
@@ -16,6 +19,7 @@ constexpr int kBadExeFormat = 193;
 const char* StepName(LaunchStep step) {
     switch (step) {
         case LaunchStep::SavingSettings: return "Saving the settings in config.ini";
+        case LaunchStep::KeepingOriginal: return "Keeping the original server address of client.exe";
         case LaunchStep::PatchingClient: return "Writing the server address into client.exe";
         case LaunchStep::WritingPlayerFile: return "Writing player.dat";
         case LaunchStep::StartingClient: return "Starting client.exe";
@@ -27,6 +31,7 @@ const char* FileName(LaunchStep step) {
     switch (step) {
         case LaunchStep::SavingSettings: return "config.ini";
         case LaunchStep::WritingPlayerFile: return "player.dat";
+        case LaunchStep::KeepingOriginal: return "client.exe.original";
         default: return "client.exe";
     }
 }
@@ -37,39 +42,68 @@ std::string FolderName(std::string folder) {
     return folder;
 }
 
+// What player.dat holds, in words: its player ID, or its length when it is too short for one.
+std::string PlayerFileWords(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < PlayerRecord().size()) return std::to_string(bytes.size()) + " bytes";
+    PlayerRecord record{};
+    std::copy_n(bytes.begin(), record.size(), record.begin());
+    return "player ID " + std::to_string(DecodePlayerId(record));
+}
+
 }  // namespace
 
-std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string& folderPath,
-                               const std::string& systemText) {
-    const std::string folder = FolderName(folderPath);
-    const std::string failed = std::string(StepName(step)) + " failed: ";
-    const std::string file = FileName(step);
+std::string PlainFileError(int errorCode, const std::string& file, const std::string& folder, const std::string& retry) {
     switch (errorCode) {
         case kSharingViolation:
         case kLockViolation:
-            return failed + file + " is in use by another program. Is the game running? Close it and press Launch again.";
+            return file + " is in use by another program. Is the game running? Close it and " + retry + ".";
         case kAccessDenied:
         case kWriteProtected:
-            if (step == LaunchStep::SavingSettings) {
-                return failed + "Windows does not let the launcher write in its folder, " + folder +
-                       ". Move the launcher to a folder you can write to, such as one in your Documents.";
-            }
-            return failed + "Windows denied access to " + file + " in " + folder +
+            return "Windows denied access to " + file + " in " + FolderName(folder) +
                    ". The file may be read-only, or the folder may need other rights.";
         case kHandleDiskFull:
         case kDiskFullCode:
         case EInOutError::kDiskFull:
-            return failed + "the disk is full. Free some space on it and press Launch again.";
-        case EInOutError::kReadBeyondEnd:
-            if (step == LaunchStep::PatchingClient) {
-                return failed + "the file is too short to be the game's client. Choose the game's own client.exe.";
-            }
-            break;
-        case kBadExeFormat:
-            if (step == LaunchStep::StartingClient) {
-                return failed + "the file is not a program Windows can run. Choose the game's own client.exe.";
-            }
-            break;
+            return "the disk is full. Free some space on it and " + retry + ".";
     }
+    return "";
+}
+
+std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string& folderPath,
+                               const std::string& systemText) {
+    const std::string failed = std::string(StepName(step)) + " failed: ";
+    if ((errorCode == kAccessDenied || errorCode == kWriteProtected) && step == LaunchStep::SavingSettings) {
+        return failed + "Windows does not let the launcher write in its folder, " + FolderName(folderPath) +
+               ". Move the launcher to a folder you can write to, such as one in your Documents.";
+    }
+    if (errorCode == EInOutError::kReadBeyondEnd && step == LaunchStep::PatchingClient) {
+        return failed + "the file is too short to be the game's client. Choose the game's own client.exe.";
+    }
+    if (errorCode == kBadExeFormat && step == LaunchStep::StartingClient) {
+        return failed + "the file is not a program Windows can run. Choose the game's own client.exe.";
+    }
+    const std::string plain = PlainFileError(errorCode, FileName(step), folderPath, "press Launch again");
+    if (!plain.empty()) return failed + plain;
     return failed + (systemText.empty() ? InOutErrorText(errorCode) : systemText);
+}
+
+std::string PutBackNote(const std::string& clientLeft, const std::string& playerLeft) {
+    if (clientLeft.empty() && playerLeft.empty()) return " The game's files were left as they were.";
+    return "\nPutting the game's files back failed too: " +
+           (clientLeft.empty() ? std::string("client.exe is as it was") : clientLeft) + "; " +
+           (playerLeft.empty() ? std::string("player.dat is as it was") : playerLeft) + ".";
+}
+
+std::string ClientLeft(const AddressBytes& address, const std::string& reason) {
+    return "client.exe still holds this launch's server address, " + std::to_string(address[0]) + "." +
+           std::to_string(address[1]) + "." + std::to_string(address[2]) + "." + std::to_string(address[3]) + " (" +
+           reason + ")";
+}
+
+std::string PlayerFileLeft(const std::optional<std::vector<uint8_t>>& now, bool nowReadable,
+                           const std::optional<std::vector<uint8_t>>& before, const std::string& reason) {
+    const std::string state = !nowReadable ? "cannot be read" : now ? "holds " + PlayerFileWords(*now) : "is missing";
+    return "player.dat " + state +
+           ", where before this launch " + (before ? "it held " + PlayerFileWords(*before) : std::string("there was none")) +
+           " (" + reason + ")";
 }

@@ -1,8 +1,13 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "ClientPatchSites.h"
 
 // The steps of a launch that can fail after the checks, each named in the message it shows.
-enum class LaunchStep { SavingSettings, PatchingClient, WritingPlayerFile, StartingClient };
+enum class LaunchStep { SavingSettings, KeepingOriginal, PatchingClient, WritingPlayerFile, StartingClient };
 
 // The second line of a failed launch's message: what went wrong, in plain words, and what the
 // player can do. `errorCode` is the Windows error (or the run-time library's own codes for a
@@ -10,3 +15,22 @@ enum class LaunchStep { SavingSettings, PatchingClient, WritingPlayerFile, Start
 // `systemText` Windows' own text for the error, used when no plainer words fit.
 std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string& folder,
                                const std::string& systemText);
+
+// Plain words for a file error the player can act on (in use, access denied, a full disk), each
+// ending in what to do, `retry` naming how to try again ("press Launch again"). Empty for any
+// other error.
+std::string PlainFileError(int errorCode, const std::string& file, const std::string& folder, const std::string& retry);
+
+// What a failed launch's message adds once it has put the game's files back as they were before
+// it: that they were left as they were, when `clientLeft` and `playerLeft` are both empty; else a
+// line that says which file is in which state, each of them described by its text (what it holds
+// now and why it could not be put back) or, when that is empty, as it was.
+std::string PutBackNote(const std::string& clientLeft, const std::string& playerLeft);
+
+// The state of a file a failed launch could not put back, for PutBackNote, with `reason` the
+// words for the error that stopped it: the client holding this launch's `address`; player.dat
+// holding `now` (nothing: no file; not `nowReadable`: it could not be read either) where it held
+// `before`.
+std::string ClientLeft(const AddressBytes& address, const std::string& reason);
+std::string PlayerFileLeft(const std::optional<std::vector<uint8_t>>& now, bool nowReadable,
+                           const std::optional<std::vector<uint8_t>>& before, const std::string& reason);

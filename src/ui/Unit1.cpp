@@ -14,8 +14,10 @@
 #include "Form1Layout.h"
 #include "MessageBoxes.h"
 #include "ResourceIds.h"
+#include "SystemMenu.h"
 #include "rules/ClientPath.h"
 #include "core/LaunchClient.h"
+#include "core/OriginalClient.h"
 #include "rules/Messages.h"
 #include "core/PlayerFile.h"
 #include "core/SettingsFile.h"
@@ -120,6 +122,12 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             if (launching_) return 0;  // the launch ends the window itself
             break;
+        case WM_INITMENUPOPUP:
+            if (HIWORD(lParam)) OnInitSystemMenu(reinterpret_cast<HMENU>(wParam));
+            break;
+        case WM_SYSCOMMAND:
+            if (OnSystemCommand(wParam)) return 0;
+            break;
         case WM_DPICHANGED:
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -151,6 +159,7 @@ void TForm1::OnCreate() {
     }
     SendMessageW(Control(IDC_IMAGE1), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));
     EnableAddressPaste(hwnd_);
+    AddSystemMenuItems(hwnd_);
     accessibleNames_.SetWhenAsked(hwnd_);
     LayOut(dpi);
     const SIZE size = FormSize(dpi);
@@ -230,6 +239,18 @@ void TForm1::OnSetFocus() {
     SetFocus(focus_ && IsChild(hwnd_, focus_) ? focus_ : GetNextDlgTabItem(hwnd_, nullptr, FALSE));
 }
 
+// Checked as the menu opens: the record may have come or gone since the window opened.
+void TForm1::OnInitSystemMenu(HMENU menu) {
+    EnableSystemMenuItem(menu, IDM_RESTORE_ORIGINAL, HasOriginal(ControlText(Control(IDC_LABELEDEDIT1))));
+}
+
+bool TForm1::OnSystemCommand(WPARAM command) {
+    switch (SystemMenuItemOf(command)) {
+        case IDM_RESTORE_ORIGINAL: RestoreOriginalClick(); return true;
+    }
+    return false;
+}
+
 HWND TForm1::Control(int id) const { return GetDlgItem(hwnd_, id); }
 
 void TForm1::FormCreate() {
@@ -284,6 +305,10 @@ TForm1::Launching::~Launching() {
     EnableWindow(form_.hwnd_, TRUE);
     form_.launching_ = false;
     SetCursor(cursor_);
+}
+
+void TForm1::RestoreOriginalClick() {
+    ShowMessage(hwnd_, RestoreOriginal(ControlText(Control(IDC_LABELEDEDIT1))).message);
 }
 
 void TForm1::Button3Click() { WSocket1.DnsLookup(ControlText(Control(IDC_LABELEDEDIT3))); }

@@ -35,6 +35,8 @@ private:
     void OnActivate(bool active);
     void OnSetFocus();
     void OnDpiChanged(int dpi, const RECT& suggested);
+    void OnInitSystemMenu(HMENU menu);
+    bool OnSystemCommand(WPARAM command);
 
     void LayOut(int dpi);
     HWND Control(int id) const;
@@ -45,6 +47,7 @@ private:
     void Button2Click();
     void Button3Click();
     void WSocket1DnsLookupDone(uint16_t error);
+    void RestoreOriginalClick();
 
     LauncherSettings SettingsFromControls() const;
 

@@ -46,10 +46,14 @@ void WriteExactAt(HANDLE file, uint64_t offset, const void* buffer, DWORD length
     if (written != length) throw EInOutError(EInOutError::kDiskFull);
 }
 
-void CutAfter(HANDLE file, uint64_t length) {
+uint64_t FileSizeOf(HANDLE file) {
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file, &size)) ThrowLastIoError();
-    if (static_cast<uint64_t>(size.QuadPart) <= length) return;
+    return static_cast<uint64_t>(size.QuadPart);
+}
+
+void CutAfter(HANDLE file, uint64_t length) {
+    if (FileSizeOf(file) <= length) return;
     LARGE_INTEGER end{};
     end.QuadPart = static_cast<LONGLONG>(length);
     if (!SetFilePointerEx(file, end, nullptr, FILE_BEGIN) || !SetEndOfFile(file)) ThrowLastIoError();

@@ -26,5 +26,8 @@ void ReadExactAt(HANDLE file, uint64_t offset, void* buffer, DWORD length);
 // report success, so a short count raises "Disk full".
 void WriteExactAt(HANDLE file, uint64_t offset, const void* buffer, DWORD length);
 
+// The file's size in bytes.
+uint64_t FileSizeOf(HANDLE file);
+
 // Cuts the file to `length` bytes when it is longer; a shorter file stays as it is.
 void CutAfter(HANDLE file, uint64_t length);

@@ -9,6 +9,8 @@ namespace {
 constexpr std::wstring_view kLongPrefix = L"\\\\?\\";
 constexpr std::wstring_view kLongUncPrefix = L"\\\\?\\UNC\\";
 
+}  // namespace
+
 std::wstring FullPath(const std::wstring& path) {
     std::wstring full(MAX_PATH, L'\0');
     for (;;) {
@@ -21,8 +23,6 @@ std::wstring FullPath(const std::wstring& path) {
         full.resize(length);
     }
 }
-
-}  // namespace
 
 std::wstring WidePath(std::string_view path) {
     std::wstring wide = Widen(path);

@@ -33,6 +33,9 @@ TEST(LaunchFailureCause, NamesTheStepTheCauseAndWhatToDo) {
         {LaunchStep::PatchingClient, EInOutError::kReadBeyondEnd,
          "Writing the server address into client.exe failed: the file is too short to be the game's client. Choose "
          "the game's own client.exe."},
+        {LaunchStep::KeepingOriginal, 5,
+         "Keeping the original server address of client.exe failed: Windows denied access to client.exe.original in "
+         "C:\\Program Files\\Quillmarsh. The file may be read-only, or the folder may need other rights."},
         {LaunchStep::StartingClient, 193,
          "Starting client.exe failed: the file is not a program Windows can run. Choose the game's own client.exe."},
         // Anything else in Windows' own words.
@@ -51,6 +54,36 @@ TEST(LaunchFailureCause, FallsBackToTheRunTimeTextWhenWindowsHasNone) {
               "Writing player.dat failed: Read beyond end of file");
     EXPECT_EQ(LaunchFailureCause(LaunchStep::SavingSettings, 9999, "C:\\", ""),
               "Saving the settings in config.ini failed: I/O error 9999");
+}
+
+TEST(PutBackNote, SaysTheFilesWereLeftAsTheyWereOrWhichIsInWhichState) {
+    EXPECT_EQ(PutBackNote("", ""), " The game's files were left as they were.");
+    const std::string client = ClientLeft({10, 0, 0, 1}, "Access denied.");
+    EXPECT_EQ(client, "client.exe still holds this launch's server address, 10.0.0.1 (Access denied.)");
+    EXPECT_EQ(PutBackNote(client, ""),
+              "\nPutting the game's files back failed too: client.exe still holds this launch's server address, "
+              "10.0.0.1 (Access denied.); player.dat is as it was.");
+    const struct {
+        std::optional<std::vector<uint8_t>> now;
+        bool readable;
+        std::optional<std::vector<uint8_t>> before;
+        const char* words;
+    } players[] = {
+        {std::vector<uint8_t>{0xD2, 4, 0, 0}, true, std::vector<uint8_t>{9, 0, 0, 0},
+         "player.dat holds player ID 1234, where before this launch it held player ID 9 (Disk full)"},
+        {std::nullopt, true, std::vector<uint8_t>{9, 0, 0, 0},
+         "player.dat is missing, where before this launch it held player ID 9 (Disk full)"},
+        {std::vector<uint8_t>{0xD2, 4}, true, std::nullopt,
+         "player.dat holds 2 bytes, where before this launch there was none (Disk full)"},
+        {std::nullopt, false, std::nullopt,
+         "player.dat cannot be read, where before this launch there was none (Disk full)"},
+    };
+    for (const auto& p : players) {
+        const std::string player = PlayerFileLeft(p.now, p.readable, p.before, "Disk full");
+        EXPECT_EQ(player, p.words);
+        EXPECT_EQ(PutBackNote("", player),
+                  std::string("\nPutting the game's files back failed too: client.exe is as it was; ") + p.words + ".");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+#include <string_view>
+
+// Windows ignores the case of ASCII letters in file names and options; only those are folded here.
+constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// True when `text` equals `lowerCase` (written in lower case) with its ASCII letters folded.
+constexpr bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerCase) {
+    if (text.size() != lowerCase.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (AsciiLower(text[i]) != lowerCase[i]) return false;
+    }
+    return true;
+}
