@@ -13,6 +13,7 @@ constexpr int kWriteProtected = 19;
 constexpr int kSharingViolation = 32;
 constexpr int kLockViolation = 33;
 constexpr int kHandleDiskFull = 39;
+constexpr int kFileExists = 80;
 constexpr int kDiskFullCode = 112;
 constexpr int kBadExeFormat = 193;
 
@@ -78,6 +79,10 @@ std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string
     }
     if (errorCode == EInOutError::kReadBeyondEnd && step == LaunchStep::PatchingClient) {
         return failed + "the file is too short to be the game's client. Choose the game's own client.exe.";
+    }
+    if (errorCode == kFileExists && step == LaunchStep::KeepingOriginal) {
+        return failed + "a file named client.exe.original in " + FolderName(folderPath) +
+               " is not the launcher's, and it is never written over. Move it elsewhere and press Launch again.";
     }
     if (errorCode == kBadExeFormat && step == LaunchStep::StartingClient) {
         return failed + "the file is not a program Windows can run. Choose the game's own client.exe.";

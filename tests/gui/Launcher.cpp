@@ -46,9 +46,11 @@ std::string LauncherFolder::ConfigValue(ConfigEntry entry) const {
     return Narrow(std::wstring_view(value, length));
 }
 
-Launcher::Launcher(const LauncherFolder& folder) : Launcher(folder.exe(), folder.record()) {}
+Launcher::Launcher(const LauncherFolder& folder, const std::string& arguments)
+    : Launcher(folder.exe(), folder.record(), arguments) {}
 
-Launcher::Launcher(const std::string& exe, const std::string& record) : process_(WithRecordVariable(exe, record)) {
+Launcher::Launcher(const std::string& exe, const std::string& record, const std::string& arguments)
+    : process_(WithRecordVariable(exe, record), arguments) {
     SetEnvironmentVariableW(Widen(kRecordVariable).c_str(), nullptr);
 }
 

@@ -56,9 +56,10 @@ private:
 // it starts records instead of showing a window. Ended with the test if still running.
 class Launcher {
 public:
-    explicit Launcher(const LauncherFolder& folder);
+    // With `arguments` on its command line ("/restore"), when given.
+    explicit Launcher(const LauncherFolder& folder, const std::string& arguments = "");
     // Another copy of the launcher, whose client records to `record`.
-    Launcher(const std::string& exe, const std::string& record);
+    Launcher(const std::string& exe, const std::string& record, const std::string& arguments = "");
 
     // Waits until the main window shows; throws if a message box shows instead.
     HWND WaitForWindow();
@@ -71,6 +72,7 @@ public:
     ShownMessage WaitForMessage() const { return WaitForMessageBox(processId()); }
     // True once the launcher has ended by itself, within `timeoutMs`.
     bool WaitForExit(unsigned timeoutMs = kPatienceMs) const { return process_.WaitForExit(timeoutMs); }
+    DWORD ExitCode() const { return process_.ExitCode(); }
 
     // Types `keys` into `field` and returns the text they left there, once the window has
     // handled them.

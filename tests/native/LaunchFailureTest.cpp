@@ -36,6 +36,10 @@ TEST(LaunchFailureCause, NamesTheStepTheCauseAndWhatToDo) {
         {LaunchStep::KeepingOriginal, 5,
          "Keeping the original server address of client.exe failed: Windows denied access to client.exe.original in "
          "C:\\Program Files\\Quillmarsh. The file may be read-only, or the folder may need other rights."},
+        {LaunchStep::KeepingOriginal, 80,
+         "Keeping the original server address of client.exe failed: a file named client.exe.original in "
+         "C:\\Program Files\\Quillmarsh is not the launcher's, and it is never written over. Move it elsewhere and "
+         "press Launch again."},
         {LaunchStep::StartingClient, 193,
          "Starting client.exe failed: the file is not a program Windows can run. Choose the game's own client.exe."},
         // Anything else in Windows' own words.

@@ -64,6 +64,20 @@ void MakeFolder(const std::string& path) {
     if (!CreateDirectoryW(WidePath(path).c_str(), nullptr)) Fail("CreateDirectory", path);
 }
 
+EnvironmentValue::EnvironmentValue(const std::string& name, const std::string& value) : name_(Widen(name)) {
+    const DWORD length = GetEnvironmentVariableW(name_.c_str(), nullptr, 0);
+    if (length > 0) {
+        std::wstring previous(length, L'\0');
+        previous.resize(GetEnvironmentVariableW(name_.c_str(), previous.data(), length));
+        previous_ = previous;
+    }
+    if (!SetEnvironmentVariableW(name_.c_str(), Widen(value).c_str())) Fail("SetEnvironmentVariable", name);
+}
+
+EnvironmentValue::~EnvironmentValue() {
+    SetEnvironmentVariableW(name_.c_str(), previous_ ? previous_->c_str() : nullptr);
+}
+
 std::string BinDir() { return ModuleDir(); }
 std::string DemoClientPath() { return BinDir() + "\\client.exe"; }
 

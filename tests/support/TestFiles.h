@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,20 @@ public:
 
 private:
     std::string path_;
+};
+
+// An environment variable of this process, and so of the programs it starts, set for as long as
+// this lives; the value it had before, or its absence, comes back after.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const std::string& name, const std::string& value);
+    ~EnvironmentValue();
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    std::wstring name_;
+    std::optional<std::wstring> previous_;
 };
 
 // The folder of the running test exe, where the build also puts the launcher and client.exe.

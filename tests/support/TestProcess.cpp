@@ -48,6 +48,12 @@ bool RunningProcess::WaitForExit(unsigned timeoutMs) const {
     return !process_.valid() || WaitForSingleObject(process_.get(), timeoutMs) == WAIT_OBJECT_0;
 }
 
+DWORD RunningProcess::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    if (!GetExitCodeProcess(process_.get(), &code)) throw std::runtime_error("GetExitCodeProcess failed");
+    return code;
+}
+
 Holder::Holder(const std::string& what) {
     const std::string readyName = UniqueName("ready"), releaseName = UniqueName("release");
     ready_ = Win32Handle(CreateEventW(nullptr, TRUE, FALSE, Widen(readyName).c_str()));

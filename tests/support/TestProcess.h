@@ -25,6 +25,8 @@ public:
     DWORD id() const { return id_; }
     // True once the program has ended by itself, within `timeoutMs`.
     bool WaitForExit(unsigned timeoutMs) const;
+    // The code the program ended with (STILL_ACTIVE while it runs).
+    DWORD ExitCode() const;
 
 private:
     Win32Handle process_;

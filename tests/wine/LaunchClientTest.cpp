@@ -3,6 +3,7 @@
 #include "support/TestFiles.h"
 #include "support/TestProcess.h"
 #include "core/LaunchClient.h"
+#include "core/OriginalClient.h"
 #include "rules/Messages.h"
 #include "core/SettingsFile.h"
 
@@ -59,6 +60,8 @@ protected:
     void ExpectNotStarted() { EXPECT_FALSE(WaitForRecord(record_, kNoStartMs)) << "the client must not start"; }
 
     TempDir dir_;
+    TempDir appData_;
+    EnvironmentValue localAppData_{"LOCALAPPDATA", appData_.path()};
     const std::string player_ = dir_ / "player.dat";
     const std::string record_ = dir_ / "record.txt";
     LauncherSettings settings_;
@@ -185,17 +188,21 @@ TEST_F(LaunchClientTest, ReadOnlyClientKeepsSettingsSavedAndFilesUntouched) {
     ExpectNotStarted();
 }
 
-TEST_F(LaunchClientTest, ReadOnlyPlayerFileStopsTheLaunchAfterThePatch) {
+TEST_F(LaunchClientTest, ReadOnlyPlayerFileStopsTheLaunchAndLeavesTheGameFilesAsTheyWere) {
     if (!ReadOnlyIsEnforced()) GTEST_SKIP() << "Wine ignores the read-only attribute for root: run as an unprivileged user";
     CopyDemoClient(settings_.ClientPath);
     const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
     WriteBytes(player_, {9, 0, 0, 0});
     SetReadOnly(player_, true);
 
-    ExpectFailure(Launch(), Messages::kInvalidClientPath, "Writing player.dat failed: Windows denied access to player.dat");
+    ExpectFailure(Launch(), Messages::kInvalidClientPath,
+                  "Writing player.dat failed: Windows denied access to player.dat in " + dir_.path() +
+                      ". The file may be read-only, or the folder may need other rights. The game's files were left "
+                      "as they were.");
 
-    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(original, {10, 0, 0, 1})) << "the patch stays";
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == original) << "the client is put back byte for byte";
     EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{9, 0, 0, 0}));
+    EXPECT_EQ(LoadSettings(), settings_) << "config.ini keeps the values saved";
     ExpectNotStarted();
 }
 
@@ -214,16 +221,51 @@ TEST_F(LaunchClientTest, PathWithSpacesNeverStartsAnotherProgram) {
     EXPECT_EQ(RecordValue(*record, "exe"), settings_.ClientPath);
 }
 
-TEST_F(LaunchClientTest, ClientThatIsNotAProgramIsReportedAfterEverythingIsWritten) {
+TEST_F(LaunchClientTest, ClientThatCannotBeStartedLeavesTheGameFilesAsTheyWere) {
     const std::vector<uint8_t> notAProgram(300 * 1024, 'z');
-    WriteBytes(settings_.ClientPath, notAProgram);
+    const struct {
+        const char* what;
+        std::optional<std::vector<uint8_t>> player;  // player.dat before the launch; none: no file
+    } cases[] = {{"player.dat there", std::vector<uint8_t>{9, 0, 0, 0, 7}}, {"no player.dat", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(settings_.ClientPath, notAProgram);
+        DeleteFileA(player_.c_str());
+        if (c.player) WriteBytes(player_, *c.player);
 
-    ExpectFailure(Launch(), Messages::kClientNotStarted,
-                  "Starting client.exe failed: the file is not a program Windows can run.");
+        ExpectFailure(Launch(), Messages::kClientNotStarted,
+                      "Starting client.exe failed: the file is not a program Windows can run. Choose the game's own "
+                      "client.exe. The game's files were left as they were.");
 
-    EXPECT_EQ(LoadSettings(), settings_);
-    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(notAProgram, {10, 0, 0, 1}));
-    EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{0xD2, 0x04, 0x00, 0x00}));
+        EXPECT_EQ(LoadSettings(), settings_) << "config.ini keeps the values saved";
+        EXPECT_TRUE(ReadBytes(settings_.ClientPath) == notAProgram) << "the client is put back byte for byte";
+        if (c.player) {
+            EXPECT_EQ(ReadBytes(player_), *c.player);
+        } else {
+            EXPECT_FALSE(Exists(player_)) << "the player.dat the launch made is gone again";
+        }
+    }
+}
+
+TEST_F(LaunchClientTest, RecordThatCannotBeWrittenRefusesTheLaunchWithNothingChanged) {
+    CopyDemoClient(settings_.ClientPath);
+    const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
+    WriteBytes(player_, {9, 0, 0, 0});
+    // Beside the client, the name is taken by the player's own copy; in the local application data,
+    // the launcher's folder cannot be made.
+    const std::string copy = settings_.ClientPath + ".original";
+    CopyDemoClient(copy);
+    WriteText(appData_ / "Quillmarsh Launcher", "not a folder");
+
+    ExpectFailure(Launch(), Messages::kInvalidClientPath,
+                  "Keeping the original server address of client.exe failed: a file named client.exe.original in " +
+                      dir_.path() + " is not the launcher's, and it is never written over.");
+
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == original);
+    EXPECT_TRUE(ReadBytes(copy) == original) << "the player's copy is untouched";
+    EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{9, 0, 0, 0}));
+    EXPECT_EQ(ReadText(appData_ / "Quillmarsh Launcher"), "not a folder");
+    ExpectNotStarted();
 }
 
 TEST_F(LaunchClientTest, LargeClientIsPatchedAtItsTwelveBytesAndStarts) {
@@ -294,11 +336,18 @@ TEST_F(LaunchClientTest, ClientOnAFullDiskIsPatchedInPlace) {
     const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
     FillDisk(full.path());
 
-    // player.dat cannot be written on the full disk: the client is patched, whole, and not started;
+    // No record fits beside the client on the full disk: it goes to the local application data.
+    // player.dat cannot be written there: the client is put back, whole, and not started;
     // no player.dat is left that start-up would read short.
-    ExpectFailure(Launch(), Messages::kInvalidClientPath, "Writing player.dat failed: the disk is full.");
+    ExpectFailure(Launch(), Messages::kInvalidClientPath,
+                  "Writing player.dat failed: the disk is full. Free some space on it and press Launch again. The "
+                  "game's files were left as they were.");
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == original);
     EXPECT_FALSE(Exists(player_)) << "a player.dat that could not be written whole is left";
-    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(original, {10, 0, 0, 1}));
+    EXPECT_FALSE(Exists(settings_.ClientPath + ".original"));
+    const std::string fallback = OriginalRecordPlaces(settings_.ClientPath).back();
+    EXPECT_EQ(fallback.find(appData_.path()), 0u) << fallback;
+    EXPECT_EQ(FileSize(fallback), 85u) << "the record is kept in the local application data";
 
     // Without a player file to write, the launch goes through.
     settings_.PlayerId = 0;

@@ -1,0 +1,98 @@
+// Putting the client's original server address back, from the window's system menu and from the
+// command line, after real launches through the window.
+#include "LauncherTest.h"
+
+#include <array>
+
+#include "ui/SystemMenu.h"
+
+namespace {
+
+class RestoreTest : public LauncherTest {
+protected:
+    void SetUp() override {
+        CopyDemoClient(folder_.client());
+        original_ = ReadBytes(folder_.client());
+        folder_.SetConfig(kClientPathEntry, folder_.client());
+        folder_.SetConfig(kPlayerIdEntry, "5");
+    }
+
+    // A whole launch through the window to `address`, once the client has started and ended.
+    void LaunchTo(const std::array<const char*, 4>& address) {
+        for (int i = 0; i < 4; ++i) folder_.SetConfig(kAddressEntries[i], address[i]);
+        DeleteFileA(folder_.record().c_str());
+        Launcher& launcher = Open();
+        Click(launcher.Control(IDC_BUTTON2));
+        ASSERT_TRUE(launcher.WaitForExit()) << "the window did not close";
+        ASSERT_TRUE(WaitForRecord(folder_.record(), kPatienceMs)) << "the client did not start";
+        ASSERT_TRUE(WaitUntilEnded(folder_.client())) << "the client did not end";
+    }
+
+    void LaunchTwice() {
+        ASSERT_NO_FATAL_FAILURE(LaunchTo({"10", "0", "0", "1"}));
+        ASSERT_NO_FATAL_FAILURE(LaunchTo({"192", "168", "4", "2"}));
+        ASSERT_TRUE(ReadBytes(folder_.client()) == WithAddress(original_, {192, 168, 4, 2})) << "the launches wrote";
+    }
+
+    // `QuillmarshLauncher.exe /restore`: its exit code, and the message it showed first, if any.
+    std::pair<DWORD, std::string> RestoreFromCommandLine() {
+        Launcher restore(folder_, "/restore");
+        std::optional<ShownMessage> message;
+        EXPECT_TRUE(WaitUntil([&] {
+            return restore.ExitCode() != STILL_ACTIVE || (message = FindMessageBox(restore.processId())).has_value();
+        })) << "the launcher neither ended nor showed a message";
+        std::string text;
+        if (message) {
+            text = message->text;
+            for (HWND window : TopLevelWindows(restore.processId())) {
+                EXPECT_EQ(ClassName(window), "#32770") << "the launcher's window must not open, only the message";
+            }
+            Dismiss(*message);
+        }
+        EXPECT_TRUE(restore.WaitForExit()) << "the launcher did not end";
+        return {restore.ExitCode(), text};
+    }
+
+    std::vector<uint8_t> original_;
+};
+
+TEST_F(RestoreTest, SystemMenuGivesBackTheOriginalClientAfterTwoLaunches) {
+    ASSERT_NO_FATAL_FAILURE(LaunchTwice());
+    Launcher& launcher = Open();
+
+    PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_RESTORE_ORIGINAL, 0);
+
+    const ShownMessage message = launcher.WaitForMessage();
+    EXPECT_EQ(message.text, "The original server address is back in " + folder_.client() + ".");
+    Dismiss(message);
+    EXPECT_TRUE(ReadBytes(folder_.client()) == original_) << "the client is byte for byte the original";
+    EXPECT_TRUE(Exists(folder_.client() + ".original")) << "the record stays";
+    EXPECT_TRUE(IsWindowVisible(launcher.window())) << "the window stays open";
+}
+
+TEST_F(RestoreTest, CommandLineRestoresWithoutAWindowOrSaysWhyNot) {
+    ASSERT_NO_FATAL_FAILURE(LaunchTwice());
+
+    const auto [code, text] = RestoreFromCommandLine();
+    EXPECT_EQ(code, 0u) << text;
+    EXPECT_EQ(text, "") << "a restore that worked shows nothing";
+    EXPECT_TRUE(ReadBytes(folder_.client()) == original_) << "the client is byte for byte the original";
+
+    // Another file in the client's place: refused, and left as it is.
+    std::vector<uint8_t> another = original_;
+    another[kPatchSpanOffset + 2] ^= 0x33;
+    WriteBytes(folder_.client(), another);
+    const auto [refusedCode, refusal] = RestoreFromCommandLine();
+    EXPECT_EQ(refusedCode, 1u);
+    EXPECT_EQ(refusal, "Could not restore the original server address of " + folder_.client() +
+                           ".\nThe file is not the one whose original the launcher kept: its size, or bytes the "
+                           "launcher never writes, differ. It is left as it is.");
+    EXPECT_TRUE(ReadBytes(folder_.client()) == another);
+
+    ASSERT_TRUE(DeleteFileA((folder_.client() + ".original").c_str()));
+    const auto [noRecordCode, noRecord] = RestoreFromCommandLine();
+    EXPECT_EQ(noRecordCode, 1u);
+    EXPECT_NE(noRecord.find("The launcher has kept no original of this file"), std::string::npos) << noRecord;
+}
+
+}  // namespace
