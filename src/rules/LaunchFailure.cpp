@@ -53,7 +53,8 @@ std::string PlayerFileWords(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-std::string PlainFileError(int errorCode, const std::string& file, const std::string& folder, const std::string& retry) {
+std::string PlainFileError(int errorCode, const std::string& file, const std::string& folder,
+                           const std::string& retry) {
     switch (errorCode) {
         case kSharingViolation:
         case kLockViolation:
@@ -108,7 +109,6 @@ std::string ClientLeft(const AddressBytes& address, const std::string& reason) {
 std::string PlayerFileLeft(const std::optional<std::vector<uint8_t>>& now, bool nowReadable,
                            const std::optional<std::vector<uint8_t>>& before, const std::string& reason) {
     const std::string state = !nowReadable ? "cannot be read" : now ? "holds " + PlayerFileWords(*now) : "is missing";
-    return "player.dat " + state +
-           ", where before this launch " + (before ? "it held " + PlayerFileWords(*before) : std::string("there was none")) +
-           " (" + reason + ")";
+    const std::string was = before ? "it held " + PlayerFileWords(*before) : std::string("there was none");
+    return "player.dat " + state + ", where before this launch " + was + " (" + reason + ")";
 }

@@ -19,7 +19,8 @@ std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string
 // Plain words for a file error the player can act on (in use, access denied, a full disk), each
 // ending in what to do, `retry` naming how to try again ("press Launch again"). Empty for any
 // other error.
-std::string PlainFileError(int errorCode, const std::string& file, const std::string& folder, const std::string& retry);
+std::string PlainFileError(int errorCode, const std::string& file, const std::string& folder,
+                           const std::string& retry);
 
 // What a failed launch's message adds once it has put the game's files back as they were before
 // it: that they were left as they were, when `clientLeft` and `playerLeft` are both empty; else a

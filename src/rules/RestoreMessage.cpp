@@ -24,7 +24,8 @@ std::string Reason(RestoreResult result, const std::string& clientPath, int erro
                    "writes, differ. It is left as it is.";
         default: break;
     }
-    const std::string plain = PlainFileError(errorCode, "the client", std::string(DirectoryPart(clientPath)), "try again");
+    const std::string folder(DirectoryPart(clientPath));
+    const std::string plain = PlainFileError(errorCode, "the client", folder, "try again");
     if (!plain.empty()) return Sentence(plain);
     return systemText.empty() ? InOutErrorText(errorCode) : systemText;
 }

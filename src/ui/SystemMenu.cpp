@@ -26,8 +26,8 @@ void AddSystemMenuItems(HWND window) {
 UINT SystemMenuItemOf(WPARAM command) {
     // Windows keeps the low four bits of a system command for its own use.
     const UINT id = static_cast<UINT>(command & 0xFFF0);
-    const bool ours = std::any_of(std::begin(kItems), std::end(kItems), [&](const ItemSpec& item) { return item.id == id; });
-    return ours ? id : 0;
+    const auto named = [&](const ItemSpec& item) { return item.id == id; };
+    return std::any_of(std::begin(kItems), std::end(kItems), named) ? id : 0;
 }
 
 void EnableSystemMenuItem(HMENU menu, SystemMenuItem item, bool enabled) {

@@ -23,7 +23,8 @@ TEST(RestoreMessage, SaysHowItEndedNamingTheClient) {
          "original of this file: it keeps one when it first writes a server address into the client."},
         {RestoreResult::NotTheLaunchersBytes, 0,
          "Could not restore the original server address of C:\\Games\\Vorthane\\client.exe.\nThe file is not the one "
-         "whose original the launcher kept: its size, or bytes the launcher never writes, differ. It is left as it is."},
+         "whose original the launcher kept: its size, or bytes the launcher never writes, differ. It is left as it "
+         "is."},
         {RestoreResult::FileError, 32,
          "Could not restore the original server address of C:\\Games\\Vorthane\\client.exe.\nThe client is in use by "
          "another program. Is the game running? Close it and try again."},
