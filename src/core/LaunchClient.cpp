@@ -1,6 +1,7 @@
 #include "LaunchClient.h"
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "GameFilesBefore.h"
@@ -30,9 +31,9 @@ std::string FailureMessage(const char* firstLine, LaunchStep step, int errorCode
     return std::string(firstLine) + "\n" + LaunchFailureCause(step, errorCode, folder, FileErrorText(errorCode));
 }
 
-// Runs one step that writes a file; a failure becomes the message the launch shows.
-template <typename Step>
-std::optional<std::string> Run(LaunchStep step, const std::string& folder, Step&& run) {
+// Runs one step that writes a file; a failure becomes the message the launch shows. One function
+// for every step, not a copy per step: the exe stays small.
+std::optional<std::string> Run(LaunchStep step, const std::string& folder, const std::function<void()>& run) {
     try {
         run();
         return std::nullopt;

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const wchar_t* kLauncherDataFolder = L"\\Quillmarsh Launcher\\";
-
 // What is found at one of a record's places.
 struct Found {
     bool there = false;                   // a file (or anything else) of that name
@@ -56,33 +54,31 @@ void Write(const std::string& place, const OriginalRecordBytes& bytes, bool over
 
 }  // namespace
 
-std::vector<std::string> OriginalRecordPlaces(const std::string& clientPath) {
-    std::vector<std::string> places{OriginalRecordPath(clientPath)};
+OriginalRecordPlaces::OriginalRecordPlaces(const std::string& clientPath) : at{OriginalRecordPath(clientPath), ""} {
     wchar_t folder[MAX_PATH];
     const DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", folder, MAX_PATH);
-    if (length > 0 && length < MAX_PATH) {
-        const std::string fullPath = Narrow(WithoutLongForm(FullPath(WidePath(clientPath))));
-        places.push_back(Narrow(std::wstring(folder, length) + kLauncherDataFolder) + FallbackRecordName(fullPath));
-    }
-    return places;
+    if (length == 0 || length >= MAX_PATH) return;
+    at[1] = Narrow(std::wstring_view(folder, length));
+    at[1] += "\\Quillmarsh Launcher\\";
+    at[1] += FallbackRecordName(Narrow(WithoutLongForm(FullPath(WidePath(clientPath)))));
 }
 
 void KeepOriginal(const std::string& clientPath, uint64_t size, const PatchSpanBytes& span) {
-    const std::vector<std::string> places = OriginalRecordPlaces(clientPath);
-    std::vector<Found> found;
-    for (const std::string& place : places) {
-        found.push_back(Look(place));
-        if (found.back().record && RecordDescribes(*found.back().record, size, span)) return;
+    const OriginalRecordPlaces places(clientPath);
+    Found found[2];
+    for (int i = 0; i < 2; ++i) {
+        found[i] = Look(places.at[i]);
+        if (found[i].record && RecordDescribes(*found[i].record, size, span)) return;
     }
     const OriginalRecordBytes bytes = EncodeOriginalRecord({size, span});
     int besideError = 0;
-    for (size_t i = 0; i < places.size(); ++i) {
+    for (int i = 0; i < 2 && !places.at[i].empty(); ++i) {
         try {
             // A file of the record's name that is no record may be the player's own copy of the client.
             if (found[i].there && !found[i].record) throw EInOutError(ERROR_FILE_EXISTS);
             // The launcher's folder in the local application data may not be there yet.
-            if (i > 0) CreateDirectoryW(WidePath(DirectoryPart(places[i])).c_str(), nullptr);
-            Write(places[i], bytes, found[i].record.has_value());
+            if (i > 0) CreateDirectoryW(WidePath(DirectoryPart(places.at[i])).c_str(), nullptr);
+            Write(places.at[i], bytes, found[i].record.has_value());
             return;
         } catch (const EInOutError& error) {
             if (i == 0) besideError = error.ErrorCode();
@@ -93,37 +89,40 @@ void KeepOriginal(const std::string& clientPath, uint64_t size, const PatchSpanB
 
 bool HasOriginal(const std::string& clientPath) {
     if (!IsClientPath(clientPath)) return false;
-    for (const std::string& place : OriginalRecordPlaces(clientPath)) {
-        if (Look(place).record) return true;
-    }
-    return false;
+    const OriginalRecordPlaces places(clientPath);
+    return Look(places.at[0]).record || Look(places.at[1]).record;
 }
 
 RestoreOutcome RestoreOriginal(const std::string& clientPath) {
-    const auto ended = [&](RestoreResult result, int errorCode = 0) {
-        const std::string systemText = result == RestoreResult::FileError ? FileErrorText(errorCode) : "";
-        return RestoreOutcome{result == RestoreResult::Restored,
-                              RestoreMessage(result, clientPath, errorCode, systemText)};
-    };
-    if (!IsClientPath(clientPath)) return ended(RestoreResult::NoClientChosen);
-    if (!FileExists(clientPath)) return ended(RestoreResult::ClientMissing);
-    std::vector<OriginalRecord> records;
-    for (const std::string& place : OriginalRecordPlaces(clientPath)) {
-        if (std::optional<OriginalRecord> record = Look(place).record) records.push_back(*record);
-    }
-    if (records.empty()) return ended(RestoreResult::NoRecord);
-    try {
-        const ClientSpan client = OpenClientSpan(clientPath);
-        for (const OriginalRecord& record : records) {
-            if (RecordDescribes(record, client.size, client.bytes)) {
-                WriteClientSpan(client, record.span);
-                return ended(RestoreResult::Restored);
+    RestoreResult result = RestoreResult::NoRecord;
+    int errorCode = 0;
+    if (!IsClientPath(clientPath)) {
+        result = RestoreResult::NoClientChosen;
+    } else if (!FileExists(clientPath)) {
+        result = RestoreResult::ClientMissing;
+    } else {
+        const OriginalRecordPlaces places(clientPath);
+        const Found found[2] = {Look(places.at[0]), Look(places.at[1])};
+        try {
+            for (const Found& place : found) {
+                if (!place.record) continue;
+                // Opened once a record is there: without one, a held client is not the reason.
+                if (result == RestoreResult::NoRecord) result = RestoreResult::NotTheLaunchersBytes;
+                const ClientSpan client = OpenClientSpan(clientPath);
+                if (RecordDescribes(*place.record, client.size, client.bytes)) {
+                    WriteClientSpan(client, place.record->span);
+                    result = RestoreResult::Restored;
+                    break;
+                }
+            }
+        } catch (const EInOutError& error) {
+            // Too short to hold the span: not the client any record was made from.
+            if (error.ErrorCode() != EInOutError::kReadBeyondEnd) {
+                result = RestoreResult::FileError;
+                errorCode = error.ErrorCode();
             }
         }
-        return ended(RestoreResult::NotTheLaunchersBytes);
-    } catch (const EInOutError& error) {
-        // Too short to hold the span: not the client any record was made from.
-        if (error.ErrorCode() == EInOutError::kReadBeyondEnd) return ended(RestoreResult::NotTheLaunchersBytes);
-        return ended(RestoreResult::FileError, error.ErrorCode());
     }
+    const std::string systemText = result == RestoreResult::FileError ? FileErrorText(errorCode) : "";
+    return {result == RestoreResult::Restored, RestoreMessage(result, clientPath, errorCode, systemText)};
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "rules/ClientPatchSites.h"
 #include "rules/RunErrors.h"
@@ -11,8 +10,11 @@
 
 // Where a client's record may be, in the order they are tried: beside the client
 // ("client.exe.original"), then in "Quillmarsh Launcher" in the user's local application data
-// folder (%LOCALAPPDATA%, when it is set), named after the client's full path.
-std::vector<std::string> OriginalRecordPlaces(const std::string& clientPath);
+// folder, named after the client's full path (empty when %LOCALAPPDATA% is not set).
+struct OriginalRecordPlaces {
+    explicit OriginalRecordPlaces(const std::string& clientPath);
+    std::string at[2];
+};
 
 // No record could be written in either place; the code is the error met beside the client.
 class EOriginalNotKept : public EInOutError {

@@ -101,9 +101,12 @@ std::string PutBackNote(const std::string& clientLeft, const std::string& player
 }
 
 std::string ClientLeft(const AddressBytes& address, const std::string& reason) {
-    return "client.exe still holds this launch's server address, " + std::to_string(address[0]) + "." +
-           std::to_string(address[1]) + "." + std::to_string(address[2]) + "." + std::to_string(address[3]) + " (" +
-           reason + ")";
+    std::string text = "client.exe still holds this launch's server address, ";
+    for (size_t part = 0; part < address.size(); ++part) {
+        if (part > 0) text += '.';
+        text += std::to_string(address[part]);
+    }
+    return text += " (" + reason + ")";
 }
 
 std::string PlayerFileLeft(const std::optional<std::vector<uint8_t>>& now, bool nowReadable,

@@ -11,7 +11,7 @@ struct ItemSpec {
 };
 
 constexpr ItemSpec kItems[] = {
-    {IDM_RESTORE_ORIGINAL, L"Restore the original server address"},
+    {IDM_RESTORE_ORIGINAL, L"Restore the &original server address"},  // O: no item of Windows' own takes it
 };
 
 }  // namespace

@@ -53,14 +53,46 @@ protected:
         return {restore.ExitCode(), text};
     }
 
+    // Opens the window's system menu as Alt+Space does and presses O, the restore item's access
+    // key, as a player would. An item that is greyed out runs nothing, and the menu stays open.
+    static void PickRestoreFromSystemMenu(const Launcher& launcher) {
+        PostMessageW(launcher.window(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        ASSERT_TRUE(WaitUntil([&] { return MenuOpen(launcher); })) << "the system menu did not open";
+        PressKey(launcher.window(), 'O');
+    }
+
+    static bool MenuOpen(const Launcher& launcher) {
+        for (HWND window : TopLevelWindows(launcher.processId())) {
+            if (ClassName(window) == "#32768") return true;
+        }
+        return false;
+    }
+
     std::vector<uint8_t> original_;
 };
+
+TEST_F(RestoreTest, SystemMenuItemIsGreyedOutWithoutARecord) {
+    Launcher& launcher = Open();
+    PickRestoreFromSystemMenu(launcher);
+    launcher.Settle();
+    ExpectNoMessage();
+    if (MenuOpen(launcher)) PressKey(launcher.window(), VK_ESCAPE);  // where the menu stays open
+    EXPECT_TRUE(WaitUntil([&] { return !MenuOpen(launcher); })) << "the menu did not close";
+    EXPECT_FALSE(Exists(folder_.client() + ".original"));
+    EXPECT_TRUE(ReadBytes(folder_.client()) == original_);
+
+    // Told directly, the window says why it cannot.
+    PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_RESTORE_ORIGINAL, 0);
+    const ShownMessage message = launcher.WaitForMessage();
+    EXPECT_NE(message.text.find("The launcher has kept no original of this file"), std::string::npos) << message.text;
+    Dismiss(message);
+}
 
 TEST_F(RestoreTest, SystemMenuGivesBackTheOriginalClientAfterTwoLaunches) {
     ASSERT_NO_FATAL_FAILURE(LaunchTwice());
     Launcher& launcher = Open();
 
-    PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_RESTORE_ORIGINAL, 0);
+    PickRestoreFromSystemMenu(launcher);
 
     const ShownMessage message = launcher.WaitForMessage();
     EXPECT_EQ(message.text, "The original server address is back in " + folder_.client() + ".");

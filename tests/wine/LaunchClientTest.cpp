@@ -345,7 +345,7 @@ TEST_F(LaunchClientTest, ClientOnAFullDiskIsPatchedInPlace) {
     EXPECT_TRUE(ReadBytes(settings_.ClientPath) == original);
     EXPECT_FALSE(Exists(player_)) << "a player.dat that could not be written whole is left";
     EXPECT_FALSE(Exists(settings_.ClientPath + ".original"));
-    const std::string fallback = OriginalRecordPlaces(settings_.ClientPath).back();
+    const std::string fallback = OriginalRecordPlaces(settings_.ClientPath).at[1];
     EXPECT_EQ(fallback.find(appData_.path()), 0u) << fallback;
     EXPECT_EQ(FileSize(fallback), 85u) << "the record is kept in the local application data";
 

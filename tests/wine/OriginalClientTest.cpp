@@ -145,10 +145,9 @@ TEST_F(OriginalClientTest, FileOfTheRecordsNameThatIsNoRecordIsNeverWrittenOver)
     PatchClient(client_, {10, 0, 0, 1});
 
     EXPECT_TRUE(ReadBytes(record_) == original_) << "the player's copy is untouched";
-    const std::vector<std::string> places = OriginalRecordPlaces(client_);
-    ASSERT_EQ(places.size(), 2u);
-    EXPECT_EQ(places[1].find(appData_.path() + "\\Quillmarsh Launcher\\client.exe-"), 0u) << places[1];
-    EXPECT_EQ(ReadBytes(places[1]), RecordOf(original_)) << "the record goes to the local application data";
+    const std::string fallback = OriginalRecordPlaces(client_).at[1];
+    EXPECT_EQ(fallback.find(appData_.path() + "\\Quillmarsh Launcher\\client.exe-"), 0u) << fallback;
+    EXPECT_EQ(ReadBytes(fallback), RecordOf(original_)) << "the record goes to the local application data";
     EXPECT_TRUE(RestoreOriginal(client_).restored);
     EXPECT_TRUE(ReadBytes(client_) == original_);
 }
