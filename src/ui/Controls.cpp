@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "win32/DeviceContext.h"
+#include "Form1TextRooms.h"
+#include "TextMeasure.h"
 #include "win32/LastError.h"
 #include "win32/Text.h"
 
@@ -19,18 +20,11 @@ std::string Caption(const ControlSpec& entry) {
     return entry.textResource ? ResourceString(entry.textResource) : entry.text;
 }
 
-int TextWidth(HDC measure, HWND control) {
-    const std::wstring text = Widen(ControlText(control));
-    SIZE extent{};
-    GetTextExtentPoint32W(measure, text.c_str(), static_cast<int>(text.size()), &extent);
-    return extent.cx;
-}
-
 // Where the font is wider than the design's, a label grows to its text, into the free space on
 // its row only (Form1Layout.h), so that it never runs under the next control.
 void PlaceLabel(HDC measure, HWND label, const LayoutRect& design, int dpi) {
     LayoutRect rect = ScaleToDpi(design, dpi);
-    rect.width = std::min(ScaleToDpi(LabelRoomWidth(design), dpi), std::max(rect.width, TextWidth(measure, label)));
+    rect.width = std::min(ScaleToDpi(LabelRoomWidth(design), dpi), std::max<int>(rect.width, TextExtent(measure, ControlText(label)).cx));
     PlaceWindow(label, rect);
 }
 
@@ -95,16 +89,20 @@ void PlaceControl(HWND parent, HDC measure, const ControlSpec& entry, int dpi) {
     } else {
         PlaceWindow(control, ScaleToDpi(entry.rect, dpi));
     }
-    if (entry.kind == ControlKind::Edit) SetEditMargins(control, dpi, 0);
+    if (entry.kind == ControlKind::Edit) SetEditMargins(control, TextMargin(measure, entry, dpi), 0);
     if (entry.labelId) {
         PlaceLabel(measure, GetDlgItem(parent, entry.labelId), LabelAbove(entry.rect, entry.labelWidth), dpi);
     }
 }
 
-void SetEditMargins(HWND edit, int dpi, int rightCover) {
+int TextMargin(HDC measure, const ControlSpec& edit, int dpi) {
+    if (!edit.largestNumber) return EditMargin(dpi);
+    return FittingEditMargin(edit, TextExtent(measure, WidestNumberIn(measure, *edit.largestNumber)).cx, dpi);
+}
+
+void SetEditMargins(HWND edit, int margin, int rightCover) {
     // A TrueType font gives an edit wide margins, and the three-character fields would no
     // longer show three digits.
-    const int margin = EditMargin(dpi);
     SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin + rightCover));
 }
 

@@ -22,9 +22,12 @@ void PlaceControl(HWND parent, HDC measure, const ControlSpec& entry, int dpi);
 // Moves a window within its parent, unless it stands there already.
 void PlaceWindow(HWND window, const LayoutRect& rect);
 
-// Narrow text margins at `dpi` (Form1Layout.h), plus `rightCover` pixels at the right that another
-// control covers; to be set again after each change of font.
-void SetEditMargins(HWND edit, int dpi, int rightCover);
+// An edit's text margin each side at `dpi` (Form1TextRooms.h), its widest number measured in
+// `measure`, which holds the controls' font.
+int TextMargin(HDC measure, const ControlSpec& edit, int dpi);
+// Text margins of `margin` pixels, plus `rightCover` pixels at the right that another control
+// covers; to be set again after each change of font.
+void SetEditMargins(HWND edit, int margin, int rightCover);
 
 std::string ControlText(HWND window);
 void SetControlText(HWND window, const std::string& text);

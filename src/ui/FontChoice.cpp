@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "FontTries.h"
 #include "Form1TextRooms.h"
+#include "TextMeasure.h"
 #include "win32/DeviceContext.h"
 #include "win32/Text.h"
 
@@ -30,9 +31,8 @@ bool IsFaceAskedFor(HDC dc, const FontTry& font) {
 
 bool FitsEveryRoom(HDC dc, HWND form, const std::vector<TextRoom>& rooms) {
     for (const TextRoom& room : rooms) {
-        const std::wstring text = Widen(room.text ? room.text : ControlText(GetDlgItem(form, room.id)));
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        const SIZE extent = TextExtent(dc, room.largestNumber ? WidestNumberIn(dc, *room.largestNumber)
+                                                              : ControlText(GetDlgItem(form, room.id)));
         if (extent.cx > room.width || extent.cy > room.height) return false;
     }
     return true;

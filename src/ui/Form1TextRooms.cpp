@@ -1,9 +1,19 @@
 #include "Form1TextRooms.h"
 
+#include <algorithm>
+
 namespace {
 
 TextRoom LabelRoom(int id, const LayoutRect& label, int dpi) {
-    return {id, nullptr, ScaleToDpi(LabelRoomWidth(label), dpi), ScaleToDpi(label.height, dpi)};
+    return {id, std::nullopt, ScaleToDpi(LabelRoomWidth(label), dpi), ScaleToDpi(label.height, dpi)};
+}
+
+// The width an edit gives its text with no margins: inside its border and inset, short of the
+// spin buttons.
+int EditWidthWithoutMargins(const ControlSpec& edit, int dpi) {
+    int width = ScaleToDpi(edit.rect.width, dpi) - 2 * kClientEdge - 2 * kEditTextInset;
+    if (edit.kind == ControlKind::SpinEdit) width -= ScaleToDpi(kUpDownWidth, dpi);
+    return width;
 }
 
 }  // namespace
@@ -19,20 +29,23 @@ std::vector<TextRoom> Form1TextRooms(int dpi) {
                 break;
             case ControlKind::Button: {
                 const int inset = 2 * ScaleToDpi(kButtonTextInset, dpi);
-                rooms.push_back({entry.id, nullptr, box.width - inset, box.height - inset});
+                rooms.push_back({entry.id, std::nullopt, box.width - inset, box.height - inset});
                 break;
             }
             case ControlKind::Edit:
-            case ControlKind::SpinEdit: {
-                if (!entry.widestText) break;
-                int width = box.width - 2 * kClientEdge - 2 * EditMargin(dpi);
-                if (entry.kind == ControlKind::SpinEdit) width -= ScaleToDpi(kUpDownWidth, dpi);
-                rooms.push_back({entry.id, entry.widestText, width, box.height - 2 * kClientEdge});
+            case ControlKind::SpinEdit:
+                if (entry.largestNumber) {
+                    rooms.push_back({entry.id, entry.largestNumber, EditWidthWithoutMargins(entry, dpi),
+                                     box.height - 2 * kClientEdge});
+                }
                 break;
-            }
             case ControlKind::Image:
                 break;
         }
     }
     return rooms;
+}
+
+int FittingEditMargin(const ControlSpec& edit, int textWidth, int dpi) {
+    return std::clamp((EditWidthWithoutMargins(edit, dpi) - textWidth) / 2, 0, EditMargin(dpi));
 }

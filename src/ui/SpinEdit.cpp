@@ -42,11 +42,11 @@ void TSpinEdit::Create(HWND parent, int editId, int upDownId, const LayoutRect& 
     SetWindowSubclass(edit_, EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
-void TSpinEdit::Place(const LayoutRect& rect, int dpi) {
-    PlaceWindow(edit_, EditRect(rect, dpi));
-    const LayoutRect upDown = UpDownRect(rect, dpi);
+void TSpinEdit::Place(HDC measure, const ControlSpec& entry, int dpi) {
+    PlaceWindow(edit_, EditRect(entry.rect, dpi));
+    const LayoutRect upDown = UpDownRect(entry.rect, dpi);
     PlaceWindow(upDown_, upDown);
-    SetEditMargins(edit_, dpi, upDown.width);
+    SetEditMargins(edit_, TextMargin(measure, entry, dpi), upDown.width);
 }
 
 int32_t TSpinEdit::Value() const { return ReadSpinValue(ControlText(edit_), range_); }

@@ -14,7 +14,9 @@ public:
 
     // Makes the field at its place at `dpi`.
     void Create(HWND parent, int editId, int upDownId, const LayoutRect& rect, int dpi);
-    void Place(const LayoutRect& rect, int dpi);
+    // Moves the field to its place at `dpi`; its widest number is measured in `measure`, which
+    // holds the controls' font.
+    void Place(HDC measure, const ControlSpec& entry, int dpi);
 
     int32_t Value() const;
     // True when the text is a number by the integer rule (Value reads anything else as the minimum).

@@ -36,11 +36,9 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = instance;
-    // Shared icons and cursors belong to the system: nothing to release.
+    // Shared icons and cursors belong to the system: nothing to release. The window takes icons of
+    // its DPI's sizes as it is laid out (Form1Art.h).
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APPLICATION_ICON));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APPLICATION_ICON), IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                                        LR_SHARED));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kClassName;
@@ -145,8 +143,6 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TForm1::OnCreate() {
-    picture_ = UniqueHandle<HBITMAP, DeleteObject>(static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_IMAGE1), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
     // Each control is made at its place at the window's DPI; the layout then only gives them their
     // font and grows a label whose text is wider than its design.
     const int dpi = WindowDpi(hwnd_);
@@ -157,7 +153,6 @@ void TForm1::OnCreate() {
             CreateControl(hwnd_, entry, dpi);
         }
     }
-    SendMessageW(Control(IDC_IMAGE1), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));
     EnableAddressPaste(hwnd_);
     AddSystemMenuItems(hwnd_);
     accessibleNames_.SetWhenAsked(hwnd_);
@@ -175,8 +170,8 @@ void TForm1::OnCreate() {
     ReportingErrors(hwnd_, [this] { FormCreate(); });
 }
 
-// The font and the place of every control at `dpi`: the font first, since labels grow to their
-// text. Nothing is redrawn here: the window is either not shown yet or redrawn whole after.
+// The font, the place of every control and the art at `dpi`: the font first, since labels grow
+// to their text. Nothing is redrawn here: the window is either not shown yet or redrawn whole after.
 void TForm1::LayOut(int dpi) {
     FontHandle font = ChooseForm1Font(hwnd_, dpi);
     for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -187,11 +182,12 @@ void TForm1::LayOut(int dpi) {
     SelectedObject measureFont(measure.get(), font_.get());
     for (const ControlSpec& entry : kForm1Controls) {
         if (entry.kind == ControlKind::SpinEdit) {
-            SpinEdit1.Place(entry.rect, dpi);
+            SpinEdit1.Place(measure.get(), entry, dpi);
         } else {
             PlaceControl(hwnd_, measure.get(), entry, dpi);
         }
     }
+    art_.Show(hwnd_, Control(IDC_IMAGE1), dpi);
 }
 
 void TForm1::OnDpiChanged(int dpi, const RECT& suggested) {

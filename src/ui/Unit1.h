@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "AccessibleNames.h"
+#include "Form1Art.h"
 #include "OpenDialog.h"
 #include "SpinEdit.h"
 #include "rules/LauncherSettings.h"
@@ -69,7 +70,7 @@ private:
     bool launching_ = false;
     HWND focus_ = nullptr;  // the control to give the focus back to when the window is activated
     UniqueHandle<HFONT, DeleteObject> font_;
-    UniqueHandle<HBITMAP, DeleteObject> picture_;
+    TForm1Art art_;
     TAccessibleNames accessibleNames_;
     TSpinEdit SpinEdit1{kPlayerIdRange};
     TOpenDialog OpenDialog1;

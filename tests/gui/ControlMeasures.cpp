@@ -23,8 +23,10 @@ MeasuredControl ParseMeasure(const std::string& line) {
     control.trueType = next() == "1";
     control.textSize = {std::stol(next()), std::stol(next())};
     control.client = {std::stol(next()), std::stol(next())};
-    control.leftMargin = std::stoi(next());
-    control.rightMargin = std::stoi(next());
+    control.textRect = {std::stol(next()), std::stol(next()), std::stol(next()), std::stol(next())};
+    control.firstCharX = std::stoi(next());
+    for (int& width : control.digitWidths) width = std::stoi(next());
+    control.imageSize = {std::stol(next()), std::stol(next())};
     control.rect = {std::stol(next()), std::stol(next()), std::stol(next()), std::stol(next())};
     std::getline(fields, control.text);
     return control;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/WidestNumber.h"
+
 // Each control of the launcher's window with its text measured in the launcher's own process,
 // with the font the control really uses (MeasureHook.cpp does the measuring there).
 
@@ -17,8 +19,10 @@ struct MeasuredControl {
     bool trueType;
     SIZE textSize;     // the control's own text, in its font
     SIZE client;
-    int leftMargin;    // an edit's text margins; 0 for other controls
-    int rightMargin;
+    RECT textRect;     // an edit's formatting rectangle, where its text shows; the client area of others
+    int firstCharX;    // where an edit's first character stands: left of textRect once it has scrolled
+    DigitWidths digitWidths;  // of '0' to '9', in the control's font
+    SIZE imageSize;    // the bitmap a picture control shows; 0 x 0 for other controls
     RECT rect;         // in the window's client area
     std::string text;
 };

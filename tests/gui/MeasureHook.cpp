@@ -27,8 +27,23 @@ std::wstring OutputPath() {
     return path.substr(0, path.find_last_of(L'\\') + 1) + L"measured.txt";
 }
 
+SIZE Extent(HDC dc, const std::wstring& text) {
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent;
+}
+
+// The size of the bitmap a picture control shows; none for other controls.
+SIZE ImageSize(HWND control) {
+    BITMAP bitmap{};
+    auto image = reinterpret_cast<HGDIOBJ>(SendMessageW(control, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    if (!image || !GetObjectW(image, sizeof bitmap, &bitmap)) return {0, 0};
+    return {bitmap.bmWidth, bitmap.bmHeight};
+}
+
 // One line: id, class, face, font height, TrueType, text width and height, client width and
-// height, left and right margin, rectangle in the form, text.
+// height, an edit's formatting rectangle and where its first character stands, the width of each
+// digit, the size of a picture's bitmap, rectangle in the form, text.
 void WriteMeasure(FILE* out, HWND form, HWND control) {
     wchar_t className[64]{};
     GetClassNameW(control, className, 64);
@@ -42,20 +57,27 @@ void WriteMeasure(FILE* out, HWND form, HWND control) {
     GetTextFaceW(dc, LF_FACESIZE, face);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    const SIZE extent = Extent(dc, text);
+    std::string digitWidths;
+    for (wchar_t digit = L'0'; digit <= L'9'; ++digit) digitWidths += std::to_string(Extent(dc, {digit}).cx) + '\t';
     SelectObject(dc, previous);
     ReleaseDC(control, dc);
     RECT client{}, rect{};
     GetClientRect(control, &client);
     GetWindowRect(control, &rect);
     MapWindowPoints(HWND_DESKTOP, form, reinterpret_cast<POINT*>(&rect), 2);
-    DWORD margins = lstrcmpiW(className, L"Edit") == 0 ? static_cast<DWORD>(SendMessageW(control, EM_GETMARGINS, 0, 0)) : 0;
-    std::fprintf(out, "%d\t%s\t%s\t%ld\t%d\t%ld\t%ld\t%ld\t%ld\t%u\t%u\t%ld\t%ld\t%ld\t%ld\t%s\n", GetDlgCtrlID(control),
-                 Narrow(className).c_str(), Narrow(face).c_str(), logFont.lfHeight,
+    RECT textRect = client;
+    int firstCharX = 0;
+    if (lstrcmpiW(className, L"Edit") == 0) {
+        SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&textRect));
+        firstCharX = static_cast<short>(LOWORD(SendMessageW(control, EM_POSFROMCHAR, 0, 0)));
+    }
+    const SIZE image = ImageSize(control);
+    std::fprintf(out, "%d\t%s\t%s\t%ld\t%d\t%ld\t%ld\t%ld\t%ld\t%ld\t%ld\t%ld\t%ld\t%d\t%s%ld\t%ld\t%ld\t%ld\t%ld\t%ld\t%s\n",
+                 GetDlgCtrlID(control), Narrow(className).c_str(), Narrow(face).c_str(), logFont.lfHeight,
                  (metrics.tmPitchAndFamily & TMPF_TRUETYPE) ? 1 : 0, extent.cx, extent.cy, client.right, client.bottom,
-                 LOWORD(margins), HIWORD(margins), rect.left, rect.top, rect.right, rect.bottom,
-                 Narrow(text).c_str());
+                 textRect.left, textRect.top, textRect.right, textRect.bottom, firstCharX, digitWidths.c_str(), image.cx,
+                 image.cy, rect.left, rect.top, rect.right, rect.bottom, Narrow(text).c_str());
 }
 
 void MeasureChildren(HWND form) {

@@ -1,6 +1,8 @@
-// Every text of the window whole, at 96, 144 and 192 DPI, with Wine's fonts in the prefix and
+// Every text of the window whole, at 96, 120, 144 and 192 DPI, with Wine's fonts in the prefix and
 // without any of them: each control's text, measured in the launcher's own process with the font
-// that control really uses, fits inside the control, and no two controls overlap.
+// that control really uses, fits inside the control, and no two controls overlap. The fields of
+// numbers hold the widest number they can (WidestNumber.h, in their own font's digit widths),
+// typed in as a user would: it shows whole, and the field does not scroll.
 //
 // The DPI is the prefix's LogPixels, which Wine reads as each program starts (this Wine has no
 // per-monitor DPI), so each test sets it for the launcher it starts and puts it back after. The
@@ -9,9 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <map>
+
 #include "ControlMeasures.h"
 #include "LauncherTest.h"
 #include "support/RegistryValue.h"
+#include "ui/Form1Layout.h"
 
 namespace {
 
@@ -44,9 +49,9 @@ bool WithoutWineFonts() { return std::getenv("QUILLMARSH_WITHOUT_WINE_FONTS") !=
 // The fields that scroll have no width of their own to fit.
 bool Scrolls(int id) { return id == IDC_LABELEDEDIT1 || id == IDC_LABELEDEDIT3; }
 
-// The room a control gives its text: an edit's inside its margins, a button's inside its edges.
+// The room a control gives its text: an edit's formatting rectangle, a button's inside its edges.
 SIZE TextRoomOf(const MeasuredControl& control) {
-    if (control.className == "Edit") return {control.client.cx - control.leftMargin - control.rightMargin, control.client.cy};
+    if (control.className == "Edit") return {control.textRect.right - control.textRect.left, control.client.cy};
     if (control.className == "Button") {
         const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
         return {control.client.cx - edges, control.client.cy - edges};
@@ -62,18 +67,46 @@ protected:
                                    : "this prefix lacks Wine's fonts: scripts/wine-fonts.sh gives it them");
         dpi_.emplace(GetParam());
         Launcher& launcher = Open();
-        // The widest texts the fields are meant to show.
-        for (int id : kAddressFields) launcher.SetField(id, "255");
-        launcher.SetField(IDC_SPINEDIT1, "16581375");
-        launcher.SetField(IDC_LABELEDEDIT4, "16581375");
+        for (const MeasuredControl& control : MeasureControls(launcher.window(), folder_.exe())) {
+            if (auto largest = LargestNumber(control.id)) widest_[control.id] = WidestNumber(*largest, control.digitWidths);
+        }
+        ASSERT_EQ(widest_.size(), 6u) << "the address fields, the player ID and the extracted ID";
+        for (const auto& [id, text] : widest_) ASSERT_NO_FATAL_FAILURE(Fill(id, text));
         controls_ = MeasureControls(launcher.window(), folder_.exe());
         ASSERT_FALSE(controls_.empty());
+    }
+
+    // The largest number the control holds, from the design; none for a control of other text.
+    static std::optional<uint32_t> LargestNumber(int id) {
+        for (const ControlSpec& entry : kForm1Controls) {
+            if (entry.id == id) return entry.largestNumber;
+        }
+        return std::nullopt;
+    }
+
+    // Types the text into the field and leaves it, as a user does; the launcher fills the
+    // read-only extracted ID itself.
+    void Fill(int id, const std::string& text) {
+        HWND field = launcher_->Control(id);
+        launcher_->SetField(id, "");
+        if (HasStyle(field, ES_READONLY)) {
+            launcher_->SetField(id, text);
+            return;
+        }
+        ClickInto(field);
+        ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(field) == field; })) << "a click does not focus " << id;
+        Type(field, text);
+        PressKey(field, VK_TAB);
+        ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(field) != field; })) << "Tab does not leave " << id;
+        launcher_->Settle();
+        ASSERT_EQ(launcher_->Field(id), text) << "the field does not take the whole number";
     }
     void TearDown() override { dpi_.reset(); }
 
     int DesignFontHeight() const { return (11 * GetParam() + 48) / 96; }
 
     std::optional<PrefixDpi> dpi_;
+    std::map<int, std::string> widest_;  // by control ID, the widest number each field of numbers holds
     std::vector<MeasuredControl> controls_;
 };
 
@@ -87,6 +120,24 @@ TEST_P(TextFitTest, EveryTextFitsInsideItsControl) {
                     control.textSize.cx, control.textSize.cy, room.cx, room.cy);
         EXPECT_LE(control.textSize.cx, room.cx) << '"' << control.text << "\" in " << control.face << " is too wide";
         EXPECT_LE(control.textSize.cy, room.cy) << '"' << control.text << "\" in " << control.face << " is too high";
+    }
+}
+
+TEST_P(TextFitTest, TheWidestNumberShowsWholeAndTheFieldDoesNotScroll) {
+    std::printf("%s Wine's fonts, %d DPI, the widest numbers:\n", WithoutWineFonts() ? "without" : "with", GetParam());
+    for (const MeasuredControl& control : controls_) {
+        if (!widest_.count(control.id)) continue;
+        const long room = control.textRect.right - control.textRect.left;
+        std::printf("  %5d %-12s %-22s %4d px: %3ld of %3ld px, first character at %d of %ld\n", control.id,
+                    control.text.c_str(), control.face.c_str(), -control.fontHeight, control.textSize.cx, room,
+                    control.firstCharX, control.textRect.left);
+        EXPECT_EQ(control.text, widest_.at(control.id));
+        EXPECT_LE(control.textSize.cx, room) << '"' << control.text << "\" in " << control.face << " is cut off in field "
+                                             << control.id;
+        EXPECT_EQ(control.firstCharX, control.textRect.left)
+            << "field " << control.id << " has scrolled: its first digit is hidden";
+        EXPECT_GE(control.textRect.left, 0) << "field " << control.id << " keeps its text inside its client area";
+        EXPECT_LE(control.textRect.right, control.client.cx) << "field " << control.id;
     }
 }
 
@@ -124,7 +175,7 @@ TEST_P(TextFitTest, KeepsTheDesignFontWhereItExistsAndTheTextGrowsWithTheWindow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AtDpi, TextFitTest, ::testing::Values(96, 144, 192),
+INSTANTIATE_TEST_SUITE_P(AtDpi, TextFitTest, ::testing::Values(96, 120, 144, 192),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 }  // namespace
