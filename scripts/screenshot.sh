@@ -38,11 +38,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Sample values, so that the picture shows filled fields; config.ini sits beside the exe.
+# Sample values as wide as the fields hold, so that the picture shows every field filled and
+# whole: a three-digit address, an eight-digit player ID and, from the player.dat beside the
+# client in the prefix's C: drive, a ten-digit extracted ID (3141592653). config.ini sits beside
+# the exe.
 cp "$launcher" "$stage/"
 printf '%s\r\n' '[Path to client.exe]' 'Path to client.exe=C:\Games\Vorthane\client.exe' \
-  '[Server IP address]' 'Part 1=127' 'Part 2=0' 'Part 3=0' 'Part 4=1' \
-  '[Server domain name]' 'Server domain name=localhost' '[Player ID]' 'Player ID=1234' >"$stage/config.ini"
+  '[Server IP address]' 'Part 1=192' 'Part 2=168' 'Part 3=100' 'Part 4=255' \
+  '[Server domain name]' 'Server domain name=play.example.org' '[Player ID]' 'Player ID=16581375' \
+  >"$stage/config.ini"
+mkdir -p "$WINEPREFIX/drive_c/Games/Vorthane"
+printf '\115\346\100\273' >"$WINEPREFIX/drive_c/Games/Vorthane/player.dat"
 
 wineserver -p
 /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1

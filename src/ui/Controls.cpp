@@ -24,7 +24,8 @@ std::string Caption(const ControlSpec& entry) {
 // its row only (Form1Layout.h), so that it never runs under the next control.
 void PlaceLabel(HDC measure, HWND label, const LayoutRect& design, int dpi) {
     LayoutRect rect = ScaleToDpi(design, dpi);
-    rect.width = std::min(ScaleToDpi(LabelRoomWidth(design), dpi), std::max<int>(rect.width, TextExtent(measure, ControlText(label)).cx));
+    const int textWidth = TextExtent(measure, ControlText(label)).cx;
+    rect.width = std::min(ScaleToDpi(LabelRoomWidth(design), dpi), std::max(rect.width, textWidth));
     PlaceWindow(label, rect);
 }
 

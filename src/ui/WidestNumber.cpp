@@ -1,12 +1,12 @@
 #include "WidestNumber.h"
 
-namespace {
-
-int Width(const std::string& digits, const DigitWidths& widths) {
+int DigitsWidth(const std::string& digits, const DigitWidths& widths) {
     int width = 0;
     for (char digit : digits) width += widths[static_cast<size_t>(digit - '0')];
     return width;
 }
+
+namespace {
 
 // The widest digit below `limit`, the largest of equally wide ones; 0 when there is none.
 char WidestDigitBelow(char limit, const DigitWidths& widths) {
@@ -33,7 +33,7 @@ std::string WidestNumber(uint32_t largest, const DigitWidths& widths) {
         const char smaller = WidestDigitBelow(limit[at], widths);
         if (!smaller) continue;
         std::string candidate = limit.substr(0, at) + smaller + std::string(limit.size() - at - 1, widestDigit);
-        if (Width(candidate, widths) > Width(widest, widths)) widest = std::move(candidate);
+        if (DigitsWidth(candidate, widths) > DigitsWidth(widest, widths)) widest = std::move(candidate);
     }
     return widest;
 }

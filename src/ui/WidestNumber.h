@@ -8,3 +8,6 @@
 // them), the one whose digits are widest in a font with these widths of '0' to '9'.
 using DigitWidths = std::array<int, 10>;
 std::string WidestNumber(uint32_t largest, const DigitWidths& widths);
+
+// The width of a string of digits: the sum of theirs.
+int DigitsWidth(const std::string& digits, const DigitWidths& widths);

@@ -73,11 +73,12 @@ void WriteMeasure(FILE* out, HWND form, HWND control) {
         firstCharX = static_cast<short>(LOWORD(SendMessageW(control, EM_POSFROMCHAR, 0, 0)));
     }
     const SIZE image = ImageSize(control);
-    std::fprintf(out, "%d\t%s\t%s\t%ld\t%d\t%ld\t%ld\t%ld\t%ld\t%ld\t%ld\t%ld\t%ld\t%d\t%s%ld\t%ld\t%ld\t%ld\t%ld\t%ld\t%s\n",
-                 GetDlgCtrlID(control), Narrow(className).c_str(), Narrow(face).c_str(), logFont.lfHeight,
-                 (metrics.tmPitchAndFamily & TMPF_TRUETYPE) ? 1 : 0, extent.cx, extent.cy, client.right, client.bottom,
-                 textRect.left, textRect.top, textRect.right, textRect.bottom, firstCharX, digitWidths.c_str(), image.cx,
-                 image.cy, rect.left, rect.top, rect.right, rect.bottom, Narrow(text).c_str());
+    std::fprintf(out, "%d\t%s\t%s\t%ld\t%d\t%ld\t%ld\t%ld\t%ld\t", GetDlgCtrlID(control), Narrow(className).c_str(),
+                 Narrow(face).c_str(), logFont.lfHeight, (metrics.tmPitchAndFamily & TMPF_TRUETYPE) ? 1 : 0, extent.cx,
+                 extent.cy, client.right, client.bottom);
+    std::fprintf(out, "%ld\t%ld\t%ld\t%ld\t%d\t%s%ld\t%ld\t", textRect.left, textRect.top, textRect.right,
+                 textRect.bottom, firstCharX, digitWidths.c_str(), image.cx, image.cy);
+    std::fprintf(out, "%ld\t%ld\t%ld\t%ld\t%s\n", rect.left, rect.top, rect.right, rect.bottom, Narrow(text).c_str());
 }
 
 void MeasureChildren(HWND form) {

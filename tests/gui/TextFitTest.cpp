@@ -68,7 +68,9 @@ protected:
         dpi_.emplace(GetParam());
         Launcher& launcher = Open();
         for (const MeasuredControl& control : MeasureControls(launcher.window(), folder_.exe())) {
-            if (auto largest = LargestNumber(control.id)) widest_[control.id] = WidestNumber(*largest, control.digitWidths);
+            if (auto largest = LargestNumber(control.id)) {
+                widest_[control.id] = WidestNumber(*largest, control.digitWidths);
+            }
         }
         ASSERT_EQ(widest_.size(), 6u) << "the address fields, the player ID and the extracted ID";
         for (const auto& [id, text] : widest_) ASSERT_NO_FATAL_FAILURE(Fill(id, text));
@@ -132,13 +134,23 @@ TEST_P(TextFitTest, TheWidestNumberShowsWholeAndTheFieldDoesNotScroll) {
                     control.text.c_str(), control.face.c_str(), -control.fontHeight, control.textSize.cx, room,
                     control.firstCharX, control.textRect.left);
         EXPECT_EQ(control.text, widest_.at(control.id));
-        EXPECT_LE(control.textSize.cx, room) << '"' << control.text << "\" in " << control.face << " is cut off in field "
-                                             << control.id;
+        EXPECT_LE(control.textSize.cx, room)
+            << '"' << control.text << "\" in " << control.face << " is cut off in field " << control.id;
         EXPECT_EQ(control.firstCharX, control.textRect.left)
             << "field " << control.id << " has scrolled: its first digit is hidden";
         EXPECT_GE(control.textRect.left, 0) << "field " << control.id << " keeps its text inside its client area";
         EXPECT_LE(control.textRect.right, control.client.cx) << "field " << control.id;
     }
+}
+
+TEST_P(TextFitTest, ThePictureIsMadeForItsSizeSoNothingStretchesItAgain) {
+    for (const MeasuredControl& control : controls_) {
+        if (control.id != IDC_IMAGE1) continue;
+        EXPECT_EQ(control.imageSize.cx, control.client.cx) << "the picture's bitmap is stretched to its control";
+        EXPECT_EQ(control.imageSize.cy, control.client.cy) << "the picture's bitmap is stretched to its control";
+        return;
+    }
+    ADD_FAILURE() << "the window shows no picture";
 }
 
 TEST_P(TextFitTest, NoTwoControlsOverlapAndAllLieInsideTheWindow) {

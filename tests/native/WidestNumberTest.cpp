@@ -6,12 +6,6 @@
 
 namespace {
 
-int Width(const std::string& digits, const DigitWidths& widths) {
-    int width = 0;
-    for (char digit : digits) width += widths[static_cast<size_t>(digit - '0')];
-    return width;
-}
-
 // Every digit string as long as `largest` written out (shorter ones padded with zeros) whose
 // value is at most `largest`: the widest of them, counted one by one.
 int WidestByCounting(uint32_t largest, const DigitWidths& widths) {
@@ -20,7 +14,7 @@ int WidestByCounting(uint32_t largest, const DigitWidths& widths) {
     for (uint32_t value = 0; value <= largest; ++value) {
         std::string text = std::to_string(value);
         for (size_t zeros = 0; zeros <= digits - text.size(); ++zeros) {
-            widest = std::max(widest, Width(std::string(zeros, '0') + text, widths));
+            widest = std::max(widest, DigitsWidth(std::string(zeros, '0') + text, widths));
         }
     }
     return widest;
@@ -41,7 +35,7 @@ TEST(WidestNumber, IsAsWideAsTheWidestTextUpToTheLargestValue) {
             const std::string widest = WidestNumber(largest, widths);
             EXPECT_EQ(widest.size(), std::to_string(largest).size()) << "up to " << largest;
             EXPECT_LE(std::stoull(widest), largest) << widest << " is more than " << largest;
-            EXPECT_EQ(Width(widest, widths), WidestByCounting(largest, widths))
+            EXPECT_EQ(DigitsWidth(widest, widths), WidestByCounting(largest, widths))
                 << widest << " is not the widest text up to " << largest;
         }
     }
