@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Form1Layout.h"
+#include "ResourceIds.h"
 #include "win32/DeviceContext.h"
 #include "win32/SystemLibrary.h"
 
@@ -35,10 +35,9 @@ BitmapHandle ScaledSmoothly(HBITMAP art, SIZE size) {
     return scaled;
 }
 
-BitmapHandle PictureOfSize(SIZE size, int dpi) {
-    BitmapHandle art(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
-                                                     MAKEINTRESOURCEW(PictureArtFor(dpi).resourceId), IMAGE_BITMAP,
-                                                     0, 0, LR_DEFAULTCOLOR)));
+BitmapHandle PictureOfSize(SIZE size) {
+    BitmapHandle art(static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_IMAGE1), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
     const SIZE artSize = BitmapSize(art.get());
     if (!art.valid() || (artSize.cx == size.cx && artSize.cy == size.cy)) return art;
     return ScaledSmoothly(art.get(), size);
@@ -72,7 +71,7 @@ IconHandle IconOfSize(int size) {
 void TForm1Art::Show(HWND form, HWND image, int dpi) {
     RECT room{};
     GetClientRect(image, &room);
-    BitmapHandle picture = PictureOfSize({room.right, room.bottom}, dpi);
+    BitmapHandle picture = PictureOfSize({room.right, room.bottom});
     SendMessageW(image, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.get()));
     picture_ = std::move(picture);  // the old picture goes only now that the control no longer shows it
 

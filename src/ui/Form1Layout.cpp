@@ -47,11 +47,4 @@ bool IsReadOnlyEdit(int id) {
                        [id](const ControlSpec& entry) { return entry.id == id && entry.readOnly; });
 }
 
-const PictureArt& PictureArtFor(int dpi) {
-    for (const PictureArt& art : kPictureArts) {
-        if (art.dpi >= dpi) return art;
-    }
-    return std::end(kPictureArts)[-1];
-}
-
 int EditMargin(int dpi) { return ScaleToDpi(kEditMarginAt96Dpi, dpi); }

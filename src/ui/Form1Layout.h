@@ -77,17 +77,6 @@ inline constexpr ControlSpec kForm1Controls[] = {
     {.id = IDC_LABEL9, .kind = ControlKind::Label, .rect = {280, 208, 235, 13}, .textResource = IDS_TRADEMARK_NOTICE},
 };
 
-// The window's picture, drawn for these DPIs (src/ui/art/make-art.sh).
-struct PictureArt {
-    int resourceId;
-    int dpi;
-};
-inline constexpr PictureArt kPictureArts[] = {{IDB_IMAGE1, 96}, {IDB_IMAGE1_150, 144}, {IDB_IMAGE1_200, 192}};
-
-// The art to show at `dpi`: the art drawn for it; else the smallest drawn larger, to be scaled
-// down; above them all, the largest.
-const PictureArt& PictureArtFor(int dpi);
-
 // A length at `dpi`, rounded to the nearest pixel.
 int ScaleToDpi(int length, int dpi);
 LayoutRect ScaleToDpi(const LayoutRect& rect, int dpi);

@@ -78,15 +78,4 @@ TEST(Form1Layout, ScalesTheNarrowEditMargins) {
     EXPECT_EQ(EditMargin(192), 2);
 }
 
-TEST(Form1Layout, ShowsThePictureDrawnForTheDpiOrScalesDownArtDrawnLarger) {
-    const struct {
-        int dpi;
-        int art;
-    } cases[] = {
-        {96, IDB_IMAGE1}, {120, IDB_IMAGE1_150}, {144, IDB_IMAGE1_150}, {168, IDB_IMAGE1_200},
-        {192, IDB_IMAGE1_200}, {288, IDB_IMAGE1_200},  // above all the art: the largest, scaled up
-    };
-    for (const auto& c : cases) EXPECT_EQ(PictureArtFor(c.dpi).resourceId, c.art) << c.dpi << " DPI";
-}
-
 }  // namespace
