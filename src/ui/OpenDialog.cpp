@@ -2,8 +2,6 @@
 
 #include <shobjidl.h>
 
-#include <system_error>
-
 #include "rules/ClientPath.h"
 #include "win32/ComPtr.h"
 #include "win32/Ole32.h"
@@ -12,19 +10,6 @@
 #include "win32/WidePath.h"
 
 namespace {
-
-// A string the shell allocated, freed on every path.
-class CoTaskText {
-public:
-    ~CoTaskText() {
-        if (text_) Ole32()->TaskMemFree(text_);
-    }
-    wchar_t** put() { return &text_; }
-    const wchar_t* get() const { return text_; }
-
-private:
-    wchar_t* text_ = nullptr;
-};
 
 // Keeps typed and pasted names shorter than MAX_PATH: Wine's dialog crashes its program on a
 // longer one, and Windows' own dialog takes no longer name either. It acts once the dialog
@@ -72,25 +57,22 @@ private:
     }
 };
 
-void Check(HRESULT result, const char* call) {
-    if (FAILED(result)) throw std::system_error(static_cast<int>(result), std::system_category(), call);
-}
 
 }  // namespace
 
 bool TOpenDialog::Execute(HWND owner) {
     // The dialog needs COM on this thread.
     const ComApartment apartment;
-    if (!apartment.started()) Check(apartment.result(), "COM for the file dialog");
+    if (!apartment.started()) CheckCom(apartment.result(), "COM for the file dialog");
     ComPtr<IFileOpenDialog> dialog;
-    Check(Ole32()->CreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
+    CheckCom(Ole32()->CreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER, IID_IFileOpenDialog,
                            reinterpret_cast<void**>(dialog.put())),
           "the file dialog");
     const COMDLG_FILTERSPEC filter{L"Executable File", L"*.exe"};
-    Check(dialog->SetFileTypes(1, &filter), "the file dialog's filter");
+    CheckCom(dialog->SetFileTypes(1, &filter), "the file dialog's filter");
     FILEOPENDIALOGOPTIONS options = 0;
-    Check(dialog->GetOptions(&options), "the file dialog's options");
-    Check(dialog->SetOptions(options | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST | FOS_FILEMUSTEXIST),
+    CheckCom(dialog->GetOptions(&options), "the file dialog's options");
+    CheckCom(dialog->SetOptions(options | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST | FOS_FILEMUSTEXIST),
           "the file dialog's options");
 
     // Start from the file chosen last time: its folder, and its name in the name box.
@@ -113,12 +95,12 @@ bool TOpenDialog::Execute(HWND owner) {
     const HRESULT shown = dialog->Show(owner);
     if (advised) dialog->Unadvise(cookie);
     if (shown == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return false;
-    Check(shown, "the file dialog");
+    CheckCom(shown, "the file dialog");
 
     ComPtr<IShellItem> chosen;
-    Check(dialog->GetResult(chosen.put()), "the file dialog's choice");
+    CheckCom(dialog->GetResult(chosen.put()), "the file dialog's choice");
     CoTaskText path;
-    Check(chosen->GetDisplayName(SIGDN_FILESYSPATH, path.put()), "the file dialog's choice");
+    CheckCom(chosen->GetDisplayName(SIGDN_FILESYSPATH, path.put()), "the file dialog's choice");
     FileName = Narrow(WithoutLongForm(path.get()));
     return true;
 }
