@@ -1,6 +1,7 @@
 // Figure 4: from the Launch click to the demo client running, with a small and a large client,
 // against the same click in the twin of the launcher's window, which only starts the client, and
-// the client started directly. The demo client writes a record as soon as it runs, holding the
+// the client started directly; and the one-click path, the launcher started with /launch as its
+// desktop shortcut starts it, against the client started directly. The demo client writes a record as soon as it runs, holding the
 // counter's reading as its code began: that is when the client runs, whenever the benchmark gets
 // to see the record. The record also proves the launch patched the client.
 #include <optional>
@@ -84,6 +85,22 @@ double TwinLaunchMs(const ProgramCopy& twin, const std::string& client, const st
     return ms;
 }
 
+// The one-click path: the launcher started as its desktop shortcut starts it, with /launch from its
+// own folder, until the client it starts runs.
+double ShortcutLaunchMs(const LauncherCopy& copy, const std::string& client, const std::string& record) {
+    copy.Configure(client);
+    DeleteFileA(record.c_str());
+    RecordVariable variable(record);
+    Stopwatch watch;
+    Child launcher(copy.exe(), "/launch", copy.folder());
+    const ClientRun run = WaitForClient(watch, record, "the client started by /launch");
+    if (RecordValue(run.record, "server") != LauncherCopy::kAddress)
+        throw std::runtime_error("the client started by /launch did not find its address patched in");
+    WaitForLaunchEnd(launcher, client, "the launcher started with /launch");
+    if (launcher.ExitCode() != 0) throw std::runtime_error("the launcher started with /launch did not launch");
+    return run.ms;
+}
+
 // For context: the same client started by the benchmark itself, a console program.
 double DirectStartMs(const std::string& client, const std::string& record) {
     DeleteFileA(record.c_str());
@@ -137,13 +154,15 @@ void MeasureLaunch(Results& results, const Plan& plan, const TestClients& client
     LaunchMs(copy, small, record);
     LaunchMs(copy, large, record);
     TwinLaunchMs(twin, small, record);
-    std::vector<double> smallMs, largeMs, twinMs, smallDirectMs, largeDirectMs;
+    ShortcutLaunchMs(copy, small, record);
+    std::vector<double> smallMs, largeMs, twinMs, shortcutMs, smallDirectMs, largeDirectMs;
     for (int round = 0; round < plan.launchRuns; ++round) {
         TakeTurns(
             round, [&] { smallMs.push_back(LaunchMs(copy, small, record)); },
             [&] { largeMs.push_back(LaunchMs(copy, large, record)); });
         TakeTurns(
             round, [&] { twinMs.push_back(TwinLaunchMs(twin, small, record)); },
+            [&] { shortcutMs.push_back(ShortcutLaunchMs(copy, small, record)); },
             [&] { smallDirectMs.push_back(DirectStartMs(small, record)); },
             [&] { largeDirectMs.push_back(DirectStartMs(large, record)); });
     }
@@ -158,6 +177,9 @@ void MeasureLaunch(Results& results, const Plan& plan, const TestClients& client
     results.Compare("Launch click to client running, 300 KB client (floor: the client started directly by the "
                     "benchmark)",
                     {Median(smallMs), "ms"}, {Median(smallDirectMs), "ms"});
+    results.Ratio("shortcut (/launch) to client running, 300 KB client (floor: the client started directly by the "
+                  "benchmark)",
+                  {Median(shortcutMs), "ms"}, {Median(smallDirectMs), "ms"}, 1.1);
     results.Compare("the twin's click to client running, 300 KB client (floor: the client started directly by the "
                     "benchmark)",
                     {Median(twinMs), "ms"}, {Median(smallDirectMs), "ms"});

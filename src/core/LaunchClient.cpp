@@ -1,90 +1,83 @@
 #include "LaunchClient.h"
 
-#include <exception>
 #include <functional>
 #include <utility>
+#include <variant>
 
 #include "GameFilesBefore.h"
-#include "OriginalClient.h"
+#include "LaunchStep.h"
 #include "PatchClient.h"
 #include "PlayerFile.h"
 #include "SettingsFile.h"
 #include "rules/ClientPath.h"
-#include "rules/LaunchFailure.h"
 #include "rules/Messages.h"
-#include "rules/RunErrors.h"
 #include "rules/ServerAddress.h"
+#include "rules/SpinRules.h"
 #include "win32/FileIo.h"
 #include "win32/LaunchLock.h"
 #include "win32/ModulePath.h"
 #include "win32/StartProcess.h"
-#include "win32/SystemErrorText.h"
 
 namespace {
-
-// Long enough for another launcher to finish its writes and start its client, short enough that a
-// player who clicked is told why nothing happens.
-constexpr unsigned long kLaunchLockWaitMs = 10000;
-
-// The step's message: the first line the player knows, then what went wrong and what to do.
-std::string FailureMessage(const char* firstLine, LaunchStep step, int errorCode, const std::string& folder) {
-    return std::string(firstLine) + "\n" + LaunchFailureCause(step, errorCode, folder, FileErrorText(errorCode));
-}
-
-// Runs one step that writes a file; a failure becomes the message the launch shows. One function
-// for every step, not a copy per step: the exe stays small.
-std::optional<std::string> Run(LaunchStep step, const std::string& folder, const std::function<void()>& run) {
-    try {
-        run();
-        return std::nullopt;
-    } catch (const EOriginalNotKept& error) {
-        return FailureMessage(Messages::kInvalidClientPath, LaunchStep::KeepingOriginal, error.ErrorCode(), folder);
-    } catch (const ECodedError& error) {
-        return FailureMessage(Messages::kInvalidClientPath, step, error.ErrorCode(), folder);
-    } catch (const std::exception& error) {
-        return std::string(Messages::kInvalidClientPath) + "\n" + LaunchFailureCause(step, 0, folder, error.what());
-    }
-}
 
 LaunchOutcome Refusal(std::string message) { return {std::move(message), Win32Handle()}; }
 
 }  // namespace
 
-LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts) {
+std::variant<CheckedSettings, std::string> CheckLaunchSettings(const LauncherSettings& settings,
+                                                               bool playerIdConverts) {
     const std::optional<AddressBytes> address = ConvertAddress(settings);
-    if (!address) return Refusal(Messages::kInvalidAddress);
+    if (!address) return Messages::kInvalidAddress;
     // Text that is no number would read as player 0, which deletes player.dat: never on a typo.
-    if (!playerIdConverts) return Refusal(Messages::kInvalidPlayerId);
-    if (!IsClientPath(settings.ClientPath)) return Refusal(Messages::kInvalidClientPath);
-    if (!FileExists(settings.ClientPath)) return Refusal(Messages::kClientNotFound);
+    if (!playerIdConverts) return Messages::kInvalidPlayerId;
+    if (!IsClientPath(settings.ClientPath)) return Messages::kInvalidClientPath;
+    if (!FileExists(settings.ClientPath)) return Messages::kClientNotFound;
     // Known before anything is written, so a client that cannot be started is left untouched.
-    const std::optional<std::string> startable = StartablePath(settings.ClientPath);
-    if (!startable) return Refusal(Messages::kClientPathTooLong);
+    std::optional<std::string> startable = StartablePath(settings.ClientPath);
+    if (!startable) return Messages::kClientPathTooLong;
+    return CheckedSettings{*address, std::move(*startable)};
+}
 
+LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts) {
+    const auto checks = CheckLaunchSettings(settings, playerIdConverts);
+    if (const auto* refusal = std::get_if<std::string>(&checks)) return Refusal(*refusal);
+    const auto& [address, startable] = std::get<CheckedSettings>(checks);
+
+    // Every step that writes fails under the first line the player knows from the launcher's past.
+    const auto step = [](LaunchStep which, const std::string& folder, const std::function<void()>& run) {
+        return RunStep(Messages::kInvalidClientPath, which, folder, run);
+    };
     const LaunchLock lock(kLaunchLockWaitMs);
     if (!lock.held()) return Refusal(Messages::kAnotherLaunch);
     const std::string clientFolder(DirectoryPart(settings.ClientPath));
-    if (auto failure = Run(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings); })) {
+    if (auto failure = step(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings); })) {
         return Refusal(*failure);
     }
     // Read before the game's files are written, so that a failure after the patch can put both back.
     std::optional<GameFilesBefore> before;
-    if (auto failure = Run(LaunchStep::WritingPlayerFile, clientFolder, [&] { before.emplace(settings.ClientPath); })) {
+    if (auto failure = step(LaunchStep::WritingPlayerFile, clientFolder, [&] { before.emplace(settings.ClientPath); })) {
         return Refusal(*failure);
     }
-    if (auto failure = Run(LaunchStep::PatchingClient, clientFolder,
-                           [&] { before->ClientPatched(PatchClient(settings.ClientPath, *address), *address); })) {
+    if (auto failure = step(LaunchStep::PatchingClient, clientFolder,
+                            [&] { before->ClientPatched(PatchClient(settings.ClientPath, address), address); })) {
         return Refusal(*failure);
     }
-    if (auto failure = Run(LaunchStep::WritingPlayerFile, clientFolder,
-                           [&] { UpdatePlayerFile(settings.ClientPath, settings.PlayerId); })) {
+    if (auto failure = step(LaunchStep::WritingPlayerFile, clientFolder,
+                            [&] { UpdatePlayerFile(settings.ClientPath, settings.PlayerId); })) {
         return Refusal(*failure + before->PutBack());
     }
-    StartedProgram client = StartProgram(*startable);
+    StartedProgram client = StartProgram(startable);
     if (client.error) {
         return Refusal(FailureMessage(Messages::kClientNotStarted, LaunchStep::StartingClient,
                                       static_cast<int>(client.error), clientFolder) +
                        before->PutBack());
     }
     return {std::nullopt, std::move(client.process)};
+}
+
+LaunchOutcome LaunchSavedSettings() {
+    LauncherSettings settings = LoadSettings();
+    // As start-up shows it: the spin field brings the saved value into its range.
+    settings.PlayerId = ClampSpinValue(settings.PlayerId, kPlayerIdRange);
+    return LaunchClient(settings, true);
 }

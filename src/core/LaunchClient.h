@@ -1,7 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "rules/ClientPatchSites.h"
 #include "rules/LauncherSettings.h"
 #include "win32/Win32Handle.h"
 
@@ -16,6 +18,18 @@ struct LaunchOutcome {
     Win32Handle client;
 };
 
+// What a launch of settings that pass its checks needs: the address as bytes and the path by which
+// Windows can start the client.
+struct CheckedSettings {
+    AddressBytes address;
+    std::string startablePath;
+};
+
+// The Launch's checks, made before anything is written: what the launch needs, or the one message
+// that refuses the settings.
+std::variant<CheckedSettings, std::string> CheckLaunchSettings(const LauncherSettings& settings,
+                                                               bool playerIdConverts);
+
 // The Launch command: checks the settings, saves them, patches the client, brings player.dat in
 // line with the player ID and starts the client. `playerIdConverts` tells whether the player ID
 // field's text is a number by the integer rule. A launch that fails after its patch puts the
@@ -25,3 +39,7 @@ struct LaunchOutcome {
 // waiting for the client to be ready (WaitUntilReady, kClientReadyWaitMs) is the caller's, outside
 // the lock.
 LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts);
+
+// The Launch of the one-click shortcut (/launch): LaunchClient with the settings start-up would put
+// in the window, the player ID brought into the spin field's range.
+LaunchOutcome LaunchSavedSettings();

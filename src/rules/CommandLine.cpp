@@ -11,8 +11,9 @@ struct OptionName {
     LauncherOption option;
 };
 
-constexpr std::array<OptionName, 1> kOptions = {{
+constexpr std::array<OptionName, 2> kOptions = {{
     {"restore", LauncherOption::Restore},
+    {"launch", LauncherOption::Launch},
 }};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }

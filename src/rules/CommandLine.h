@@ -6,6 +6,7 @@
 enum class LauncherOption {
     None,
     Restore,  // puts the original server address back into the client named in config.ini
+    Launch,   // launches with the saved settings, opening the window only when something is wrong
 };
 
 // The option a command line (the whole of it, the program's own name first, as Windows gives it)

@@ -12,4 +12,5 @@ inline constexpr const char* kAnotherLaunch =
 inline constexpr const char* kClientPathTooLong =
     "Could not start client.exe.\nWindows cannot start a program whose path is this long: move the game to a "
     "folder with a shorter path.";
+inline constexpr const char* kShortcutNotMade = "Could not make the desktop shortcut.";
 }  // namespace Messages

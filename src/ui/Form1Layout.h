@@ -31,7 +31,7 @@ struct ControlSpec {
     int labelId = 0;    // a labelled edit has its label above the box
     int labelWidth = 0;
     // An edit of numbers: it shows whole every number up to this (WidestNumber.h).
-    std::optional<uint32_t> largestNumber;
+    std::optional<uint32_t> largestNumber{};
 };
 
 inline constexpr int kDesignDpi = 96;

@@ -1,14 +1,21 @@
 // Program entry: the application shows one window and ends when it closes; with /restore it puts
-// the original server address back into the client named in config.ini, without a window.
+// the original server address back into the client named in config.ini, without a window; with
+// /launch it launches with the saved settings, and opens the window only when the launch refuses.
 #include <windows.h>
 #include <commctrl.h>
+
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "MessageBoxes.h"
 #include "Unit1.h"
 #include "win32/SystemLibrary.h"
+#include "core/LaunchClient.h"
 #include "core/OriginalClient.h"
 #include "core/SettingsFile.h"
 #include "rules/CommandLine.h"
+#include "win32/StartProcess.h"
 #include "win32/Text.h"
 
 namespace {
@@ -38,18 +45,41 @@ int RestoreFromCommandLine() {
     return exitCode;
 }
 
+// The one-click launch, without a window: true once the client has started and is ready (or has
+// had its time); else false, with the message the Launch button would show in `refusal`.
+bool LaunchFromCommandLine(std::optional<std::string>& refusal) {
+    bool launched = false;
+    ReportingErrors(nullptr, [&] {
+        LaunchOutcome launch = LaunchSavedSettings();
+        if (launch.message) {
+            refusal = std::move(launch.message);
+            return;
+        }
+        WaitUntilReady(launch.client.get(), kClientReadyWaitMs);
+        launched = true;
+    });
+    return launched;
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     RestrictDllSearchToSystemFolder();
-    if (OptionOf(Narrow(GetCommandLineW())) == LauncherOption::Restore) return RestoreFromCommandLine();
+    const LauncherOption option = OptionOf(Narrow(GetCommandLineW()));
+    if (option == LauncherOption::Restore) return RestoreFromCommandLine();
+    std::optional<std::string> refusal;
+    if (option == LauncherOption::Launch && LaunchFromCommandLine(refusal)) return 0;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
     int exitCode = 1;
     ReportingErrors(nullptr, [&] {
         TForm1 Form1(instance);
         Form1.Show(showCommand);
+        // A refused one-click launch: the window the player can fix it in, with the reason.
+        if (refusal) ShowMessage(Form1.Handle(), *refusal);
         exitCode = RunMessageLoop(Form1.Handle());
+        // Asked to launch, the launcher says whether it did.
+        if (option == LauncherOption::Launch) exitCode = Form1.Launched() ? 0 : 1;
     });
     return exitCode;
 }

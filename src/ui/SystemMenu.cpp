@@ -11,7 +11,8 @@ struct ItemSpec {
 };
 
 constexpr ItemSpec kItems[] = {
-    {IDM_RESTORE_ORIGINAL, L"Restore the &original server address"},  // O: no item of Windows' own takes it
+    {IDM_RESTORE_ORIGINAL, L"Restore the &original server address"},  // O and D: no item of Windows' own
+    {IDM_CREATE_SHORTCUT, L"Create a &desktop shortcut"},              // takes them
 };
 
 }  // namespace

@@ -5,7 +5,8 @@
 // Windows' own after a separator. Their IDs are system commands: below 0xF000, with the low four
 // bits clear, which Windows uses itself.
 enum SystemMenuItem : UINT {
-    IDM_RESTORE_ORIGINAL = 0x0010,  // "Restore the original server address", access key O
+    IDM_RESTORE_ORIGINAL = 0x0010,  // "Restore the original server address"
+    IDM_CREATE_SHORTCUT = 0x0020,   // "Create a desktop shortcut", access key O
 };
 
 // Adds the launcher's items to the window's system menu.

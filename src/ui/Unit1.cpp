@@ -16,6 +16,7 @@
 #include "ResourceIds.h"
 #include "SystemMenu.h"
 #include "rules/ClientPath.h"
+#include "core/DesktopShortcut.h"
 #include "core/LaunchClient.h"
 #include "core/OriginalClient.h"
 #include "rules/Messages.h"
@@ -241,8 +242,11 @@ void TForm1::OnInitSystemMenu(HMENU menu) {
 }
 
 bool TForm1::OnSystemCommand(WPARAM command) {
-    switch (SystemMenuItemOf(command)) {
+    const UINT item = SystemMenuItemOf(command);
+    if (item && launching_) return true;  // held off until the launch is over, as every command
+    switch (item) {
         case IDM_RESTORE_ORIGINAL: RestoreOriginalClick(); return true;
+        case IDM_CREATE_SHORTCUT: CreateShortcutClick(); return true;
     }
     return false;
 }
@@ -286,6 +290,7 @@ void TForm1::Button2Click() {
     if (launch.message) {
         ShowMessage(hwnd_, *launch.message);
     } else {
+        launched_ = true;
         DestroyWindow(hwnd_);  // closing the window ends the launcher
     }
 }
@@ -301,6 +306,16 @@ TForm1::Launching::~Launching() {
     EnableWindow(form_.hwnd_, TRUE);
     form_.launching_ = false;
     SetCursor(cursor_);
+}
+
+void TForm1::CreateShortcutClick() {
+    std::string message;
+    {
+        // It saves the settings as a launch does: no launch may start meanwhile.
+        const Launching busy(*this);
+        message = CreateDesktopShortcut(SettingsFromControls(), SpinEdit1.HoldsNumber());
+    }
+    ShowMessage(hwnd_, message);
 }
 
 void TForm1::RestoreOriginalClick() {

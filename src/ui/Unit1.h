@@ -23,6 +23,8 @@ public:
     TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return hwnd_; }
+    // True once Launch has started the client and closed the window.
+    bool Launched() const { return launched_; }
     void Show(int showCommand);
 
 private:
@@ -49,6 +51,7 @@ private:
     void Button3Click();
     void WSocket1DnsLookupDone(uint16_t error);
     void RestoreOriginalClick();
+    void CreateShortcutClick();
 
     LauncherSettings SettingsFromControls() const;
 
@@ -68,6 +71,7 @@ private:
     HWND hwnd_ = nullptr;
     std::exception_ptr creationError_;  // what made WM_CREATE fail
     bool launching_ = false;
+    bool launched_ = false;
     HWND focus_ = nullptr;  // the control to give the focus back to when the window is activated
     UniqueHandle<HFONT, DeleteObject> font_;
     TForm1Art art_;

@@ -4,7 +4,7 @@
 
 #include "Text.h"
 
-std::string ModuleFolder() {
+std::string ModuleFile() {
     std::wstring module(MAX_PATH, L'\0');
     for (;;) {
         DWORD length = GetModuleFileNameW(nullptr, module.data(), static_cast<DWORD>(module.size()));
@@ -14,5 +14,10 @@ std::string ModuleFolder() {
         }
         module.resize(module.size() * 2);  // the path was cut short: try a larger buffer
     }
-    return Narrow(module.substr(0, module.find_last_of(L"\\/:") + 1));
+    return Narrow(module);
+}
+
+std::string ModuleFolder() {
+    const std::string module = ModuleFile();
+    return module.substr(0, module.find_last_of("\\/:") + 1);
 }

@@ -96,7 +96,7 @@ TEST_F(ConcurrentLaunchTest, LauncherWaitingForASlowClientNeitherBlocksAnotherNo
     std::optional<Launcher> first;
     {
         // No record: the slow client shows its window, as a game does.
-        const ScopedVariable slow(kStartDelayVariable, "15000");
+        const EnvironmentValue slow(kStartDelayVariable, "15000");
         first.emplace(folder_.exe(), "");
     }
     Launcher other(second.exe, second.record);

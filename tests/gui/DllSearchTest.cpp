@@ -55,7 +55,7 @@ TEST(DllSearchTest, DllPlantedBesideTheLauncherIsNeverLoaded) {
     ASSERT_TRUE(CopyFileA((BinDir() + "\\gui_planted.dll").c_str(), planted.c_str(), FALSE));
     // Windows takes the DLL its search finds first; Wine is told to do the same for this one,
     // rather than prefer its own.
-    const ScopedVariable overrides("WINEDLLOVERRIDES", "hid=n,b");
+    const EnvironmentValue overrides("WINEDLLOVERRIDES", "hid=n,b");
     const std::string report = folder.home() + "\\dll-probe.txt";
     {
         const ProbedLauncher launcher(folder.exe());

@@ -57,11 +57,13 @@ Launcher::Launcher(const std::string& exe, const std::string& record, const std:
 HWND Launcher::WaitForWindow() {
     std::string unexpected;
     WaitUntil([&] {
+        // The window first: a message may show over it, once it is there.
+        if ((window_ = FindMainWindow(processId())) != nullptr) return true;
         if (auto message = FindMessageBox(processId())) {
             unexpected = message->text;
             return true;
         }
-        return (window_ = FindMainWindow(processId())) != nullptr;
+        return false;
     });
     if (!unexpected.empty())
         throw std::runtime_error("the launcher showed \"" + unexpected + "\" instead of its window");

@@ -72,7 +72,9 @@ TEST(Form1TextRooms, EditMarginsGiveWayToTheWidestNumber) {
         const int margin = FittingEditMargin(address, c.textWidth, c.dpi);
         EXPECT_EQ(margin, c.margin) << c.textWidth << " pixels at " << c.dpi << " DPI";
         const int room = RoomsById(c.dpi).at(address.id).width;
-        if (c.textWidth <= room) EXPECT_LE(c.textWidth + 2 * margin, room) << "the margins leave the text its room";
+        if (c.textWidth <= room) {
+            EXPECT_LE(c.textWidth + 2 * margin, room) << "the margins leave the text its room";
+        }
     }
 }
 

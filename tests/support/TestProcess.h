@@ -65,18 +65,6 @@ public:
     LockHolder() : Holder("lock") {}
 };
 
-// An environment variable set for the programs a test starts, and taken away again after.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) { SetEnvironmentVariableA(name, value); }
-    ~ScopedVariable() { SetEnvironmentVariableA(name_, nullptr); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-};
-
 // The demo client writes what it found to the file named by this variable, when set.
 inline constexpr const char* kRecordVariable = "QUILLMARSH_DEMO_RECORD";
 // ... and first sleeps for as many milliseconds as this variable says, as a game slow to start.

@@ -63,8 +63,8 @@ TEST(StartProgramTest, WaitUntilReadyDoesNotWaitForAConsoleProgram) {
     ASSERT_TRUE(CopyFileA((BinDir() + "\\console_client.exe").c_str(), client.c_str(), FALSE));
     StartedProgram started;
     {
-        const ScopedVariable recording(kRecordVariable, record.c_str());
-        const ScopedVariable slow(kStartDelayVariable, "20000");
+        const EnvironmentValue recording(kRecordVariable, record);
+        const EnvironmentValue slow(kStartDelayVariable, "20000");
         started = StartProgram(client);
     }
     ASSERT_EQ(started.error, 0u);

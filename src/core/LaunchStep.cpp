@@ -1,0 +1,25 @@
+#include "LaunchStep.h"
+
+#include <exception>
+
+#include "OriginalClient.h"
+#include "rules/RunErrors.h"
+#include "win32/SystemErrorText.h"
+
+std::string FailureMessage(const char* firstLine, LaunchStep step, int errorCode, const std::string& folder) {
+    return std::string(firstLine) + "\n" + LaunchFailureCause(step, errorCode, folder, FileErrorText(errorCode));
+}
+
+std::optional<std::string> RunStep(const char* firstLine, LaunchStep step, const std::string& folder,
+                                   const std::function<void()>& run) {
+    try {
+        run();
+        return std::nullopt;
+    } catch (const EOriginalNotKept& error) {
+        return FailureMessage(firstLine, LaunchStep::KeepingOriginal, error.ErrorCode(), folder);
+    } catch (const ECodedError& error) {
+        return FailureMessage(firstLine, step, error.ErrorCode(), folder);
+    } catch (const std::exception& error) {
+        return std::string(firstLine) + "\n" + LaunchFailureCause(step, 0, folder, error.what());
+    }
+}

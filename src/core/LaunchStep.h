@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "rules/LaunchFailure.h"
+
+// Long enough for another launcher to finish its writes and start its client, short enough that a
+// player who clicked is told why nothing happens.
+inline constexpr unsigned long kLaunchLockWaitMs = 10000;
+
+// A step's message: the first line the player knows, then what went wrong and what to do.
+std::string FailureMessage(const char* firstLine, LaunchStep step, int errorCode, const std::string& folder);
+
+// Runs one step that writes a file; a failure becomes the message shown for it, under `firstLine`.
+// One function for every step, not a copy per step: the exe stays small.
+std::optional<std::string> RunStep(const char* firstLine, LaunchStep step, const std::string& folder,
+                                   const std::function<void()>& run);

@@ -1,0 +1,262 @@
+// The one-click path: /launch launches with the saved settings and no window, or opens the window
+// with the reason when it cannot; the system menu's "Create a desktop shortcut" makes the shortcut
+// that runs it.
+#include "LauncherTest.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <functional>
+
+#include "support/RegistryValue.h"
+#include "win32/ComPtr.h"
+#include "win32/Text.h"
+#include "ui/SystemMenu.h"
+
+namespace {
+
+class OneClickTest : public LauncherTest {
+protected:
+    // config.ini as a player's last launch left it, with the demo client and an old player.dat.
+    void SetUp() override {
+        CopyDemoClient(folder_.client());
+        client_ = ReadBytes(folder_.client());
+        WriteBytes(folder_.player(), {9, 0, 0, 0});
+        folder_.SetConfig(kClientPathEntry, folder_.client());
+        const char* parts[] = {"10", "0", "0", "1"};
+        for (int i = 0; i < 4; ++i) folder_.SetConfig(kAddressEntries[i], parts[i]);
+        folder_.SetConfig(kDomainNameEntry, "play.example.org");
+        folder_.SetConfig(kPlayerIdEntry, "1234");
+    }
+
+    // Runs the launcher with /launch until it ends by itself; false if it ever showed a window.
+    bool LaunchWithoutAWindow(Launcher& launcher) {
+        bool shown = false;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                shown = shown || !TopLevelWindows(launcher.processId()).empty();
+                return launcher.WaitForExit(0);
+            },
+            kPatienceMs, 5))
+            << "the launcher did not end";
+        return !shown;
+    }
+
+    // The launch went through: the client patched and started with the saved values.
+    void ExpectLaunched(const std::string& record) {
+        const std::optional<std::string> found = WaitForRecord(record, kPatienceMs);
+        ASSERT_TRUE(found) << "the client did not start";
+        EXPECT_EQ(RecordValue(*found, "sites"), "10.0.0.1 10.0.0.1 10.0.0.1");
+        EXPECT_EQ(RecordValue(*found, "player"), "1234");
+        EXPECT_EQ(ReadBytes(folder_.player()), (std::vector<uint8_t>{0xD2, 0x04, 0x00, 0x00}));
+        EXPECT_TRUE(WaitUntilEnded(folder_.client()));
+    }
+
+    std::vector<uint8_t> client_;
+};
+
+TEST_F(OneClickTest, LaunchOptionLaunchesTheSavedSettingsWithoutAWindow) {
+    for (const char* option : {"/launch", "-LAUNCH", "--Launch"}) {
+        SCOPED_TRACE(option);
+        DeleteFileA(folder_.record().c_str());
+        Launcher launcher(folder_, option);
+        EXPECT_TRUE(LaunchWithoutAWindow(launcher)) << "the launcher showed a window";
+        EXPECT_EQ(launcher.ExitCode(), 0u);
+        ExpectLaunched(folder_.record());
+    }
+}
+
+// Whatever refuses the launch, the window opens filled as start-up fills it and shows the message
+// the Launch button would; nothing is written that the button would not write. Closed without a
+// launch, the launcher ends with 1.
+TEST_F(OneClickTest, LaunchOptionOpensTheWindowWithTheReasonWhenTheLaunchRefuses) {
+    const std::string missing = folder_.game() + "\\missing\\client.exe";
+    const struct {
+        const char* what;
+        std::function<void(LauncherFolder&)> arrange;
+        const char* firstLine;
+        std::string field;      // what the path field shows
+        const char* extracted;  // and the extracted player ID, from the player.dat beside that path
+    } cases[] = {
+        {"an address part out of range", [](LauncherFolder& f) { f.SetConfig(kAddressEntries[2], "300"); },
+         "Invalid server IP address.", folder_.client(), "9"},
+        {"a missing client", [&](LauncherFolder& f) { f.SetConfig(kClientPathEntry, missing); },
+         "Could not find client.exe.", missing, "0"},
+        {"a path that is no client", [](LauncherFolder& f) { f.SetConfig(kClientPathEntry, "C:\\Games\\game.exe"); },
+         "Invalid path to client.exe.", "C:\\Games\\game.exe", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        DeleteFileA(folder_.record().c_str());
+        c.arrange(folder_);
+        const std::string config = ReadText(folder_.config());
+        Launcher launcher(folder_, "/launch");
+        launcher.WaitForWindow();
+        const ShownMessage message = launcher.WaitForMessage();
+        EXPECT_EQ(message.text.substr(0, message.text.find('\n')), c.firstLine);
+        Dismiss(message);
+        EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT1), c.field) << "the window is filled as start-up fills it";
+        EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT4), c.extracted);
+        EXPECT_EQ(ReadText(folder_.config()), config) << "config.ini is written";
+        EXPECT_EQ(ReadBytes(folder_.client()), client_) << "the client is written";
+        EXPECT_EQ(ReadBytes(folder_.player()), (std::vector<uint8_t>{9, 0, 0, 0})) << "player.dat is written";
+        PostMessageW(launcher.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        ASSERT_TRUE(launcher.WaitForExit());
+        EXPECT_EQ(launcher.ExitCode(), 1u) << "ended without launching";
+        EXPECT_FALSE(WaitForRecord(folder_.record(), 0)) << "the client started";
+    }
+}
+
+// A client the running game holds, and another launcher writing: after the message, the window
+// launches as usual and the launcher ends with 0.
+TEST_F(OneClickTest, LaunchOptionRefusedByTheGameInUseCanStillLaunchFromTheWindow) {
+    std::optional<RunningProcess> game(std::in_place, folder_.client());
+    Launcher launcher(folder_, "/launch");
+    launcher.WaitForWindow();
+    const ShownMessage message = launcher.WaitForMessage();
+    EXPECT_NE(message.text.find("client.exe is in use by another program"), std::string::npos) << message.text;
+    Dismiss(message);
+    EXPECT_EQ(ReadBytes(folder_.client()), client_) << "the client is written";
+    game.reset();
+    ASSERT_TRUE(WaitUntilEnded(folder_.client()));
+
+    Click(launcher.Control(IDC_BUTTON2));
+    ASSERT_TRUE(launcher.WaitForExit()) << "the window did not launch";
+    EXPECT_EQ(launcher.ExitCode(), 0u);
+    ExpectLaunched(folder_.record());
+}
+
+TEST_F(OneClickTest, LaunchOptionWaitsForAnotherLauncherAndSaysSoWhenItDoesNotFinish) {
+    const LockHolder other;
+    Launcher launcher(folder_, "/launch");
+    launcher.WaitForWindow();
+    const ShownMessage message = launcher.WaitForMessage();
+    EXPECT_EQ(message.text, "Another launcher is launching the game. Wait until it has finished, then press Launch again.");
+    Dismiss(message);
+    EXPECT_EQ(ReadBytes(folder_.client()), client_) << "the client is written";
+}
+
+// The desktop, for the launchers a test starts: a folder of the test's own.
+class TestDesktop {
+public:
+    TestDesktop()
+        : folder_(Widen(dir_.path())),
+          desktop_(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
+                   L"Desktop", REG_EXPAND_SZ, RegistryValue::Text(folder_)) {}
+    std::string shortcut() const { return dir_ / "Play Vorthane.lnk"; }
+
+private:
+    TempDir dir_;
+    std::wstring folder_;
+    RegistryValue desktop_;
+};
+
+struct ShortcutFields {
+    std::string program, arguments, folder, icon, description;
+    int iconIndex = -1;
+};
+
+ShortcutFields ReadShortcut(const std::string& path) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    ShortcutFields read;
+    {
+        ComPtr<IShellLinkW> link;
+        ComPtr<IPersistFile> file;
+        wchar_t text[MAX_PATH * 2];
+        if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                       reinterpret_cast<void**>(link.put()))) &&
+            SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put()))) &&
+            SUCCEEDED(file->Load(Widen(path).c_str(), STGM_READ))) {
+            if (SUCCEEDED(link->GetPath(text, MAX_PATH * 2, nullptr, 0))) read.program = Narrow(text);
+            if (SUCCEEDED(link->GetArguments(text, MAX_PATH * 2))) read.arguments = Narrow(text);
+            if (SUCCEEDED(link->GetWorkingDirectory(text, MAX_PATH * 2))) read.folder = Narrow(text);
+            if (SUCCEEDED(link->GetIconLocation(text, MAX_PATH * 2, &read.iconIndex))) read.icon = Narrow(text);
+            if (SUCCEEDED(link->GetDescription(text, MAX_PATH * 2))) read.description = Narrow(text);
+        }
+    }
+    CoUninitialize();
+    return read;
+}
+
+TEST_F(OneClickTest, SystemMenuMakesTheShortcutAfterSavingWhatTheWindowShows) {
+    const TestDesktop desktop;
+    DeleteFileA(folder_.config().c_str());
+    folder_.SetConfig(kClientPathEntry, folder_.client());
+    Launcher& launcher = Open();
+    const char* parts[] = {"10", "0", "0", "2"};
+    for (int i = 0; i < 4; ++i) launcher.SetField(kAddressFields[i], parts[i]);
+    launcher.SetField(IDC_LABELEDEDIT3, "");
+    launcher.SetField(IDC_SPINEDIT1, "77");
+    launcher.Settle();
+    WriteText(desktop.shortcut(), "an older shortcut of that name");
+
+    PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_CREATE_SHORTCUT, 0);
+    const ShownMessage message = launcher.WaitForMessage();
+    EXPECT_NE(message.text.find("\"Play Vorthane\" is on your desktop"), std::string::npos) << message.text;
+    EXPECT_NE(message.text.find(" on 10.0.0.2 "), std::string::npos) << message.text;
+    Dismiss(message);
+
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(folder_.ConfigValue(kAddressEntries[i]), parts[i]) << "saved first";
+    EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), "77");
+    const ShortcutFields shortcut = ReadShortcut(desktop.shortcut());
+    EXPECT_EQ(shortcut.program, folder_.exe());
+    EXPECT_EQ(shortcut.arguments, "/launch");
+    EXPECT_EQ(shortcut.folder, folder_.home());
+    EXPECT_EQ(shortcut.icon, folder_.exe());
+    EXPECT_EQ(shortcut.iconIndex, 0);
+    EXPECT_EQ(shortcut.description, "Launches Vorthane on 10.0.0.2.");
+    EXPECT_TRUE(IsWindowVisible(launcher.window())) << "the window stays open";
+}
+
+// What the menu refuses it says why, and no shortcut is made: the same checks as Launch.
+TEST_F(OneClickTest, SystemMenuRefusesWhatLaunchWouldRefuse) {
+    const TestDesktop desktop;
+    Launcher& launcher = Open();
+    launcher.SetField(IDC_SPINEDIT1, "Player: 98765");
+    launcher.Settle();
+    PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_CREATE_SHORTCUT, 0);
+    const ShownMessage message = launcher.WaitForMessage();
+    EXPECT_EQ(message.text, "Invalid player ID.");
+    Dismiss(message);
+    EXPECT_FALSE(Exists(desktop.shortcut()));
+    EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), "1234") << "nothing is saved";
+}
+
+// Opened as Explorer opens it, the shortcut launches the game with no launcher window.
+TEST_F(OneClickTest, ShortcutRunAsTheShellRunsItLaunches) {
+    const TestDesktop desktop;
+    {
+        Launcher& launcher = Open();
+        PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_CREATE_SHORTCUT, 0);
+        Dismiss(launcher.WaitForMessage());
+    }
+    launcher_.reset();
+    ASSERT_TRUE(Exists(desktop.shortcut()));
+    DeleteFileA(folder_.record().c_str());
+
+    const EnvironmentValue recording(kRecordVariable, folder_.record());
+    const std::wstring shortcut = Widen(desktop.shortcut());
+    SHELLEXECUTEINFOW open{};
+    open.cbSize = sizeof open;
+    open.lpFile = shortcut.c_str();
+    open.nShow = SW_SHOWNORMAL;
+    ASSERT_TRUE(ShellExecuteExW(&open)) << "error " << GetLastError();
+    // The shell gives no handle of the program a shortcut starts: the launcher is watched by its
+    // window's class, which no other program here has.
+    bool shown = false;
+    const std::optional<std::string> record = [&] {
+        std::optional<std::string> found;
+        WaitUntil([&] {
+            shown = shown || FindWindowW(L"TForm1", nullptr) != nullptr;
+            return (found = WaitForRecord(folder_.record(), 0)).has_value();
+        }, kPatienceMs, 5);
+        return found;
+    }();
+    ASSERT_TRUE(record) << "the client did not start";
+    EXPECT_TRUE(WaitUntilEnded(folder_.exe())) << "the launcher did not end";
+    EXPECT_FALSE(shown || FindWindowW(L"TForm1", nullptr)) << "the launcher showed its window";
+    ExpectLaunched(folder_.record());
+}
+
+}  // namespace
