@@ -7,8 +7,6 @@
 # (rerun-verdicts.py decides), and every such run is listed at the end.
 set -uo pipefail
 export WINEDEBUG=-all
-# Wine mirrors a shortcut saved on the desktop as a menu entry of the Linux desktop: not for tests.
-export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 status=0
 reruns=()
 for arch in x86_64 i686; do

@@ -36,21 +36,30 @@ HWND ShownWindowOf(const std::string& program) {
 }
 
 // The launcher closes once the client it started is ready for input, so that its closing does not
-// slow the client's start. The demo client, with no record to write, waits in its message box:
-// that box is up by the time the wait returns.
-TEST(StartProgramTest, WaitUntilReadyReturnsOnceTheProgramWaitsForInput) {
+// slow the client's start. This demo client sleeps three seconds before it makes its first window
+// (a message box), as a game slow to start does: the wait lasts at least that long, and ends while
+// the client waits in its box. (The box need not be shown yet by then: Wine counts a program as
+// ready at its first look for input, which it may make while it creates the box.)
+TEST(StartProgramTest, WaitUntilReadyWaitsUntilTheProgramLooksForInput) {
     TempDir dir;
     const std::string client = dir / "client.exe";
     CopyDemoClient(client);
-
-    const StartedProgram started = StartProgram(client);
+    StartedProgram started;
+    const ULONGLONG before = GetTickCount64();
+    {
+        const EnvironmentValue slow(kStartDelayVariable, "3000");
+        started = StartProgram(client);
+    }
     ASSERT_EQ(started.error, 0u);
-    WaitUntilReady(started.process.get(), 30000);
-    HWND box = ShownWindowOf(client);
-    EXPECT_TRUE(box) << "the start returned before the program was ready for input";
 
-    if (!box) WaitUntil([&] { return (box = ShownWindowOf(client)) != nullptr; });
-    if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    WaitUntilReady(started.process.get(), 30000);
+
+    EXPECT_GE(GetTickCount64() - before, 3000u) << "the wait ended before the program looked for input";
+    EXPECT_EQ(WaitForSingleObject(started.process.get(), 0), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "the program should be waiting in its box";
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (box = ShownWindowOf(client)) != nullptr; })) << "no box showed";
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntilEnded(client));
 }
 
