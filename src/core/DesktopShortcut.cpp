@@ -6,6 +6,7 @@
 #include "LaunchClient.h"
 #include "LaunchStep.h"
 #include "SettingsFile.h"
+#include "rules/ClientPath.h"
 #include "rules/Messages.h"
 #include "rules/Shortcut.h"
 #include "win32/LaunchLock.h"
@@ -31,10 +32,8 @@ std::string CreateDesktopShortcut(const LauncherSettings& settings, bool playerI
         const ComApartment apartment;
         if (!apartment.started()) CheckCom(apartment.result(), "COM for the shortcut");
         const std::string launcher = ModuleFile();
-        std::string folder = ModuleFolder();
-        if (folder.size() > 3) folder.pop_back();  // a folder as Explorer shows it, without its closing '\'
         SaveShellLink(DesktopFolder() + "\\" + kShortcutName + ".lnk",
-                      {launcher, "/launch", folder, launcher, ShortcutDescription(server)});
+                      {launcher, "/launch", FolderName(ModuleFolder()), launcher, ShortcutDescription(server)});
     } catch (const std::system_error& error) {
         return std::string(Messages::kShortcutNotMade) + "\n" +
                SystemErrorText(static_cast<unsigned long>(error.code().value()));

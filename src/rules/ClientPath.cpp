@@ -10,3 +10,8 @@ bool IsClientPath(std::string_view path) {
 std::string PlayerFilePath(std::string_view clientPath) {
     return std::string(DirectoryPart(clientPath)) + std::string(kPlayerFileName);
 }
+
+std::string FolderName(std::string folder) {
+    if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+    return folder;
+}

@@ -12,6 +12,9 @@ constexpr std::string_view DirectoryPart(std::string_view path) {
     return separator == std::string_view::npos ? std::string_view() : path.substr(0, separator + 1);
 }
 
+// A folder as a sentence or Explorer names it: without its closing '\', unless it is a drive's root.
+std::string FolderName(std::string folder);
+
 // player.dat beside the client is the directory part followed by this. A directory part ending
 // in '\' gives a doubled separator, which Windows resolves; an empty client path gives
 // "\player.dat" on the current drive.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ClientPath.h"
 #include "PlayerRecord.h"
 #include "RunErrors.h"
 
@@ -35,12 +36,6 @@ const char* FileName(LaunchStep step) {
         case LaunchStep::KeepingOriginal: return "client.exe.original";
         default: return "client.exe";
     }
-}
-
-// A folder as a sentence names it: without its closing '\', unless it is a drive's root.
-std::string FolderName(std::string folder) {
-    if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
-    return folder;
 }
 
 // What player.dat holds, in words: its player ID, or its length when it is too short for one.

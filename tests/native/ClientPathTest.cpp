@@ -33,4 +33,10 @@ TEST(ClientPath, PlayerFileSitsBesideTheClient) {
     for (const auto& c : cases) EXPECT_EQ(PlayerFilePath(c.client), c.player) << c.client;
 }
 
+TEST(ClientPath, FolderNameDropsTheClosingSeparatorButKeepsADrivesRoot) {
+    EXPECT_EQ(FolderName("C:\\Games\\Vorthane\\"), "C:\\Games\\Vorthane");
+    EXPECT_EQ(FolderName("C:\\Games"), "C:\\Games");
+    EXPECT_EQ(FolderName("C:\\"), "C:\\");
+}
+
 }  // namespace
