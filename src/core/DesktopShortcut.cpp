@@ -9,11 +9,26 @@
 #include "rules/ClientPath.h"
 #include "rules/Messages.h"
 #include "rules/Shortcut.h"
+#include "win32/FileIo.h"
 #include "win32/LaunchLock.h"
 #include "win32/ModulePath.h"
 #include "win32/Ole32.h"
+#include "win32/PathForms.h"
 #include "win32/ShellLink.h"
 #include "win32/SystemErrorText.h"
+#include "win32/UserFolders.h"
+
+namespace {
+
+// Saves the shortcut at `path` to run `launcher` and reads it back as the shell will: the program
+// it names, which is `launcher` itself when the shortcut could hold its path.
+std::string SaveShortcut(const std::string& path, const std::string& launcher, const std::string& server) {
+    SaveShellLink(path, {launcher, "/launch", FolderName(std::string(DirectoryPart(launcher))), launcher,
+                         ShortcutDescription(server)});
+    return LoadShellLink(path).program;
+}
+
+}  // namespace
 
 std::string CreateDesktopShortcut(const LauncherSettings& settings, bool playerIdConverts) {
     const auto checks = CheckLaunchSettings(settings, playerIdConverts);
@@ -31,9 +46,17 @@ std::string CreateDesktopShortcut(const LauncherSettings& settings, bool playerI
     try {
         const ComApartment apartment;
         if (!apartment.started()) CheckCom(apartment.result(), "COM for the shortcut");
+        const std::string shortcut = DesktopFolder() + "\\" + kShortcutName + ".lnk";
         const std::string launcher = ModuleFile();
-        SaveShellLink(DesktopFolder() + "\\" + kShortcutName + ".lnk",
-                      {launcher, "/launch", FolderName(ModuleFolder()), launcher, ShortcutDescription(server)});
+        const std::string readBack = SaveShortcut(shortcut, launcher, server);
+        if (!SameFile(readBack, launcher)) {
+            // Some shells keep a program's path in the ANSI code page alone: the short form is ASCII.
+            const std::string shortForm = ShortPathOf(launcher);
+            if (shortForm.empty() || !SameFile(SaveShortcut(shortcut, shortForm, server), launcher)) {
+                RemoveFile(shortcut);  // it would start nothing
+                return ShortcutPathRefusedMessage(launcher, readBack);
+            }
+        }
     } catch (const std::system_error& error) {
         return std::string(Messages::kShortcutNotMade) + "\n" +
                SystemErrorText(static_cast<unsigned long>(error.code().value()));

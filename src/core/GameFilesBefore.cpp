@@ -2,33 +2,44 @@
 
 #include <utility>
 
-#include "PatchClient.h"
+#include "ClientSpan.h"
 #include "PlayerFile.h"
 #include "rules/LaunchFailure.h"
 #include "rules/RunErrors.h"
 #include "win32/SystemErrorText.h"
 
-GameFilesBefore::GameFilesBefore(std::string clientPath)
-    : clientPath_(std::move(clientPath)), player_(ReadPlayerFileBytes(clientPath_)) {}
+GameFilesBefore::GameFilesBefore(std::string clientPath, const AddressBytes& address)
+    : clientPath_(std::move(clientPath)), address_(address), player_(ReadPlayerFileBytes(clientPath_)) {}
 
-void GameFilesBefore::ClientPatched(const PatchSpanBytes& before, const AddressBytes& address) {
-    client_ = before;
-    address_ = address;
+void GameFilesBefore::ClientAboutToBeWritten(const PatchSpanBytes& before, const PatchSpanBytes& written) {
+    client_ = ClientWrite{before, written};
 }
 
-std::string GameFilesBefore::PutBack() const {
-    std::string clientLeft;
-    if (client_) {
-        try {
-            const ClientSpan client = OpenClientSpan(clientPath_);
-            if (client.bytes != *client_) WriteClientSpan(client, *client_);
-        } catch (const ECodedError& error) {
-            clientLeft = ClientLeft(address_, FileErrorText(error.ErrorCode()));
+std::string GameFilesBefore::PutBack() const { return PutBackNote(ClientPutBack(), PlayerFilePutBack()); }
+
+// What the client is left as, for PutBackNote: empty when it is as it was.
+std::string GameFilesBefore::ClientPutBack() const {
+    if (!client_) return "";
+    try {
+        const ClientSpan client = OpenClientSpan(clientPath_);
+        if (client.bytes == client_->written) {
+            WriteClientSpan(client, client_->before);
+        } else if (client.bytes != client_->before) {
+            return ClientChangedSinceLaunch();
         }
+        return "";
+    } catch (const ECodedError& error) {
+        // Too short now to hold the span: another file took the client's place.
+        if (error.ErrorCode() == EInOutError::kReadBeyondEnd) return ClientChangedSinceLaunch();
+        return ClientLeft(address_, FileErrorText(error.ErrorCode()));
     }
-    std::string playerLeft;
+}
+
+// What player.dat is left as, for PutBackNote: empty when it is as it was.
+std::string GameFilesBefore::PlayerFilePutBack() const {
     try {
         PutPlayerFileBack(clientPath_, player_);
+        return "";
     } catch (const ECodedError& error) {
         std::optional<std::vector<uint8_t>> now;
         bool readable = true;
@@ -37,7 +48,6 @@ std::string GameFilesBefore::PutBack() const {
         } catch (const ECodedError&) {
             readable = false;
         }
-        playerLeft = PlayerFileLeft(now, readable, player_, FileErrorText(error.ErrorCode()));
+        return PlayerFileLeft(now, readable, player_, FileErrorText(error.ErrorCode()));
     }
-    return PutBackNote(clientLeft, playerLeft);
 }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <utility>
-#include <variant>
 
 #include "GameFilesBefore.h"
 #include "LaunchStep.h"
@@ -11,8 +10,8 @@
 #include "SettingsFile.h"
 #include "rules/ClientPath.h"
 #include "rules/Messages.h"
+#include "rules/SavedPlayerId.h"
 #include "rules/ServerAddress.h"
-#include "rules/SpinRules.h"
 #include "win32/FileIo.h"
 #include "win32/LaunchLock.h"
 #include "win32/ModulePath.h"
@@ -22,51 +21,34 @@ namespace {
 
 LaunchOutcome Refusal(std::string message) { return {std::move(message), Win32Handle()}; }
 
-}  // namespace
-
-std::variant<CheckedSettings, std::string> CheckLaunchSettings(const LauncherSettings& settings,
-                                                               bool playerIdConverts) {
-    const std::optional<AddressBytes> address = ConvertAddress(settings);
-    if (!address) return Messages::kInvalidAddress;
-    // Text that is no number would read as player 0, which deletes player.dat: never on a typo.
-    if (!playerIdConverts) return Messages::kInvalidPlayerId;
-    if (!IsClientPath(settings.ClientPath)) return Messages::kInvalidClientPath;
-    if (!FileExists(settings.ClientPath)) return Messages::kClientNotFound;
-    // Known before anything is written, so a client that cannot be started is left untouched.
-    std::optional<std::string> startable = StartablePath(settings.ClientPath);
-    if (!startable) return Messages::kClientPathTooLong;
-    return CheckedSettings{*address, std::move(*startable)};
-}
-
-LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts) {
-    const auto checks = CheckLaunchSettings(settings, playerIdConverts);
-    if (const auto* refusal = std::get_if<std::string>(&checks)) return Refusal(*refusal);
-    const auto& [address, startable] = std::get<CheckedSettings>(checks);
-
+// The launch's writes and the client's start, with the lock held.
+LaunchOutcome LaunchChecked(const LauncherSettings& settings, const CheckedSettings& checked) {
     // Every step that writes fails under the first line the player knows from the launcher's past.
     const auto step = [](LaunchStep which, const std::string& folder, const std::function<void()>& run) {
         return RunStep(Messages::kInvalidClientPath, which, folder, run);
     };
-    const LaunchLock lock(kLaunchLockWaitMs);
-    if (!lock.held()) return Refusal(Messages::kAnotherLaunch);
     const std::string clientFolder(DirectoryPart(settings.ClientPath));
     if (auto failure = step(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings); })) {
         return Refusal(*failure);
     }
     // Read before the game's files are written, so that a failure after the patch can put both back.
     std::optional<GameFilesBefore> before;
-    if (auto failure = step(LaunchStep::WritingPlayerFile, clientFolder, [&] { before.emplace(settings.ClientPath); })) {
+    if (auto failure = step(LaunchStep::ReadingPlayerFile, clientFolder,
+                            [&] { before.emplace(settings.ClientPath, checked.address); })) {
         return Refusal(*failure);
     }
+    const auto aboutToWrite = [&](const PatchSpanBytes& span, const PatchSpanBytes& written) {
+        before->ClientAboutToBeWritten(span, written);
+    };
     if (auto failure = step(LaunchStep::PatchingClient, clientFolder,
-                            [&] { before->ClientPatched(PatchClient(settings.ClientPath, address), address); })) {
-        return Refusal(*failure);
+                            [&] { PatchClient(settings.ClientPath, checked.address, aboutToWrite); })) {
+        return Refusal(*failure + (before->ClientWriteBegun() ? before->PutBack() : ""));
     }
     if (auto failure = step(LaunchStep::WritingPlayerFile, clientFolder,
                             [&] { UpdatePlayerFile(settings.ClientPath, settings.PlayerId); })) {
         return Refusal(*failure + before->PutBack());
     }
-    StartedProgram client = StartProgram(startable);
+    StartedProgram client = StartProgram(checked.startablePath);
     if (client.error) {
         return Refusal(FailureMessage(Messages::kClientNotStarted, LaunchStep::StartingClient,
                                       static_cast<int>(client.error), clientFolder) +
@@ -75,9 +57,47 @@ LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConver
     return {std::nullopt, std::move(client.process)};
 }
 
+// The checks, with the message that refuses the player ID when it is no number the launch may take.
+std::variant<CheckedSettings, std::string> CheckSettings(const LauncherSettings& settings,
+                                                         const std::optional<std::string>& playerIdRefusal) {
+    const std::optional<AddressBytes> address = ConvertAddress(settings);
+    if (!address) return Messages::kInvalidAddress;
+    if (playerIdRefusal) return *playerIdRefusal;
+    if (!IsClientPath(settings.ClientPath)) return Messages::kInvalidClientPath;
+    if (!FileExists(settings.ClientPath)) return Messages::kClientNotFound;
+    // Known before anything is written, so a client that cannot be started is left untouched.
+    std::optional<std::string> startable = StartablePath(settings.ClientPath);
+    if (!startable) return Messages::kClientPathTooLong;
+    return CheckedSettings{*address, std::move(*startable)};
+}
+
+}  // namespace
+
+std::variant<CheckedSettings, std::string> CheckLaunchSettings(const LauncherSettings& settings,
+                                                               bool playerIdConverts) {
+    // Text that is no number would read as player 0, which deletes player.dat: never on a typo.
+    return CheckSettings(settings, playerIdConverts ? std::nullopt : std::optional<std::string>(Messages::kInvalidPlayerId));
+}
+
+LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts) {
+    const auto checks = CheckLaunchSettings(settings, playerIdConverts);
+    if (const auto* refusal = std::get_if<std::string>(&checks)) return Refusal(*refusal);
+    const LaunchLock lock(kLaunchLockWaitMs);
+    if (!lock.held()) return Refusal(Messages::kAnotherLaunch);
+    return LaunchChecked(settings, std::get<CheckedSettings>(checks));
+}
+
 LaunchOutcome LaunchSavedSettings() {
-    LauncherSettings settings = LoadSettings();
-    // As start-up shows it: the spin field brings the saved value into its range.
-    settings.PlayerId = ClampSpinValue(settings.PlayerId, kPlayerIdRange);
-    return LaunchClient(settings, true);
+    // Read under the lock: never a mix of two launchers' saves.
+    const LaunchLock lock(kLaunchLockWaitMs);
+    if (!lock.held()) return Refusal(Messages::kAnotherLaunch);
+    std::optional<SavedSettings> saved = LoadSavedSettings();
+    if (!saved) return Refusal(Messages::kNothingSaved);
+    // The window would show another value than the one saved, or refuse it: never launched unseen.
+    const std::optional<int32_t> playerId = SavedPlayerId(saved->playerIdText);
+    if (playerId) saved->settings.PlayerId = *playerId;
+    const auto checks = CheckSettings(
+        saved->settings, playerId ? std::nullopt : std::optional<std::string>(SavedPlayerIdRefusal(saved->playerIdText)));
+    if (const auto* refusal = std::get_if<std::string>(&checks)) return Refusal(*refusal);
+    return LaunchChecked(saved->settings, std::get<CheckedSettings>(checks));
 }

@@ -26,20 +26,22 @@ struct CheckedSettings {
 };
 
 // The Launch's checks, made before anything is written: what the launch needs, or the one message
-// that refuses the settings.
+// that refuses the settings. `playerIdConverts` tells whether the player ID field's text is a
+// number by the integer rule.
 std::variant<CheckedSettings, std::string> CheckLaunchSettings(const LauncherSettings& settings,
                                                                bool playerIdConverts);
 
 // The Launch command: checks the settings, saves them, patches the client, brings player.dat in
 // line with the player ID and starts the client. `playerIdConverts` tells whether the player ID
-// field's text is a number by the integer rule. A launch that fails after its patch puts the
-// client's twelve bytes and player.dat back as they were (config.ini keeps the values saved). Two
-// launchers' writes never interleave: a launch that finds another one writing waits for it,
-// dispatching the thread's messages meanwhile. It returns as soon as the client's process exists;
-// waiting for the client to be ready (WaitUntilReady, kClientReadyWaitMs) is the caller's, outside
-// the lock.
+// field's text is a number by the integer rule. A launch that fails once it has begun to write
+// the client puts the client's twelve bytes and player.dat back as they were (config.ini keeps
+// the values saved). Two launchers' writes never interleave: a launch that finds another one
+// writing waits for it, dispatching the thread's messages meanwhile. It returns as soon as the
+// client's process exists; waiting for the client to be ready (WaitUntilReady,
+// kClientReadyWaitMs) is the caller's, outside the lock.
 LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts);
 
-// The Launch of the one-click shortcut (/launch): LaunchClient with the settings start-up would put
-// in the window, the player ID brought into the spin field's range.
+// The Launch of the one-click shortcut (/launch): LaunchClient with config.ini's settings, read
+// under the launch lock, taken only as a Launch saves them: with no config.ini, or a player ID
+// that is not as the launcher writes one, it refuses and writes nothing.
 LaunchOutcome LaunchSavedSettings();

@@ -15,6 +15,8 @@ std::optional<std::string> RunStep(const char* firstLine, LaunchStep step, const
     try {
         run();
         return std::nullopt;
+    } catch (const EOriginalDamaged& error) {
+        return std::string(firstLine) + "\n" + DamagedRecordCause(error.RecordPath());
     } catch (const EOriginalNotKept& error) {
         return FailureMessage(firstLine, LaunchStep::KeepingOriginal, error.ErrorCode(), folder);
     } catch (const ECodedError& error) {

@@ -5,10 +5,6 @@
 
 #include "rules/LaunchFailure.h"
 
-// Long enough for another launcher to finish its writes and start its client, short enough that a
-// player who clicked is told why nothing happens.
-inline constexpr unsigned long kLaunchLockWaitMs = 10000;
-
 // A step's message: the first line the player knows, then what went wrong and what to do.
 std::string FailureMessage(const char* firstLine, LaunchStep step, int errorCode, const std::string& folder);
 

@@ -1,128 +1,142 @@
 #include "OriginalClient.h"
 
-#include <windows.h>
-
 #include <optional>
 
-#include "PatchClient.h"
+#include "RecordFile.h"
 #include "rules/ClientPath.h"
-#include "rules/OriginalRecord.h"
 #include "rules/RestoreMessage.h"
 #include "win32/FileIo.h"
+#include "win32/LaunchLock.h"
+#include "win32/PathForms.h"
 #include "win32/SystemErrorText.h"
-#include "win32/Text.h"
-#include "win32/WidePath.h"
+#include "win32/UserFolders.h"
 
 namespace {
 
-// What is found at one of a record's places.
-struct Found {
-    bool there = false;                   // a file (or anything else) of that name
-    std::optional<OriginalRecord> record;  // when it is a record
-};
+constexpr int kFileExists = 80;  // Windows' ERROR_FILE_EXISTS: the name is taken by another file
 
-Found Look(const std::string& place) {
-    Found found;
-    const DWORD attributes = GetFileAttributesW(WidePath(place).c_str());
-    found.there = attributes != INVALID_FILE_ATTRIBUTES;
-    if (!found.there || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return found;
-    try {
-        Win32Handle file = OpenFile(place, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
-        if (FileSizeOf(file.get()) != kOriginalRecordSize) return found;
-        OriginalRecordBytes bytes{};
-        ReadExactAt(file.get(), 0, bytes.data(), kOriginalRecordSize);
-        found.record = DecodeOriginalRecord(bytes.data(), bytes.size());
-    } catch (const EInOutError&) {
-        // Unreadable: not known to be a record, so never written over.
-    }
-    return found;
+std::string FallbackRecordPathFor(const std::string& canonicalClientPath) {
+    const std::string folder = LocalAppDataFolder();
+    if (folder.empty() || canonicalClientPath.empty()) return "";
+    return folder + "\\Quillmarsh Launcher\\" + FallbackRecordName(canonicalClientPath);
 }
 
-// Writes the record at `place`: over the record there, in place (the same 85 bytes need no new
-// space), or into a new file, which goes again if it cannot be written whole.
-void Write(const std::string& place, const OriginalRecordBytes& bytes, bool overRecord) {
-    Win32Handle file = OpenFile(place, GENERIC_WRITE, 0, overRecord ? OPEN_EXISTING : CREATE_NEW);
+// A record's place, read; raises EOriginalDamaged when what is there is damaged.
+RecordFile ReadTrustedRecordFile(const std::string& path) {
+    RecordFile place = ReadRecordFile(path);
+    if (place.IsDamaged()) throw EOriginalDamaged(path);
+    return place;
+}
+
+// The record brought up to date before `next` is written over `client`'s span.
+void UpdateRecord(const RecordFile& place, const ClientSpan& client, const PatchSpanBytes& next) {
+    const OriginalRecord updated = RecordBeforeWriting(place.contents.record, client.bytes, next);
+    if (updated == place.contents.record) return;
     try {
-        WriteExactAt(file.get(), 0, bytes.data(), static_cast<DWORD>(bytes.size()));
-        if (!FlushFileBuffers(file.get())) ThrowLastIoError();
-    } catch (const EInOutError&) {
-        file.reset();
-        if (!overRecord) RemoveFile(place);
-        throw;
+        WriteRecordFile(place, updated);
+    } catch (const EInOutError& error) {
+        throw EOriginalNotKept(error.ErrorCode());
     }
+}
+
+// Writes a new record into `place`, which may be free or hold a record of a client since replaced.
+void WriteNewRecord(const RecordFile& place, const OriginalRecord& record) {
+    // A file of the record's name that is no record may be the player's own copy of the client.
+    if (!place.free && !place.IsRecord()) throw EInOutError(kFileExists);
+    WriteRecordFile(place, record);
 }
 
 }  // namespace
 
-OriginalRecordPlaces::OriginalRecordPlaces(const std::string& clientPath) : at{OriginalRecordPath(clientPath), ""} {
-    wchar_t folder[MAX_PATH];
-    const DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return;
-    at[1] = Narrow(std::wstring_view(folder, length));
-    at[1] += "\\Quillmarsh Launcher\\";
-    at[1] += FallbackRecordName(Narrow(WithoutLongForm(FullPath(WidePath(clientPath)))));
+std::string FallbackRecordPath(const std::string& clientPath) {
+    return FallbackRecordPathFor(CanonicalPathOf(clientPath));
 }
 
-void KeepOriginal(const std::string& clientPath, uint64_t size, const PatchSpanBytes& span) {
-    const OriginalRecordPlaces places(clientPath);
-    Found found[2];
-    for (int i = 0; i < 2; ++i) {
-        found[i] = Look(places.at[i]);
-        if (found[i].record && RecordDescribes(*found[i].record, size, span)) return;
+void KeepOriginal(const std::string& clientPath, const ClientSpan& client, const PatchSpanBytes& next) {
+    const RecordFile beside = ReadTrustedRecordFile(OriginalRecordPath(clientPath));
+    if (beside.Describes(client.size, client.bytes)) return UpdateRecord(beside, client, next);
+    // Looked for only when the client's folder holds no record of it.
+    std::optional<RecordFile> fallback;
+    if (const std::string path = FallbackRecordPathFor(CanonicalPath(client.file.get())); !path.empty()) {
+        fallback = ReadTrustedRecordFile(path);
+        if (fallback->Describes(client.size, client.bytes)) return UpdateRecord(*fallback, client, next);
     }
-    const OriginalRecordBytes bytes = EncodeOriginalRecord({size, span});
+
+    // No record describes it: what it holds now is its original.
+    const OriginalRecord record = RecordBeforeWriting(NewOriginalRecord(client.size, client.bytes), client.bytes, next);
     int besideError = 0;
-    for (int i = 0; i < 2 && !places.at[i].empty(); ++i) {
+    try {
+        return WriteNewRecord(beside, record);
+    } catch (const EInOutError& error) {
+        besideError = error.ErrorCode();
+    }
+    if (fallback) {
         try {
-            // A file of the record's name that is no record may be the player's own copy of the client.
-            if (found[i].there && !found[i].record) throw EInOutError(ERROR_FILE_EXISTS);
             // The launcher's folder in the local application data may not be there yet.
-            if (i > 0) CreateDirectoryW(WidePath(DirectoryPart(places.at[i])).c_str(), nullptr);
-            Write(places.at[i], bytes, found[i].record.has_value());
-            return;
-        } catch (const EInOutError& error) {
-            if (i == 0) besideError = error.ErrorCode();
+            EnsureFolder(std::string(DirectoryPart(fallback->path)));
+            return WriteNewRecord(*fallback, record);
+        } catch (const EInOutError&) {
+            // The error beside the client is the one the player can act on.
         }
     }
     throw EOriginalNotKept(besideError);
 }
 
 bool HasOriginal(const std::string& clientPath) {
-    if (!IsClientPath(clientPath)) return false;
-    const OriginalRecordPlaces places(clientPath);
-    return Look(places.at[0]).record || Look(places.at[1]).record;
+    if (!IsClientPath(clientPath) || !FileExists(clientPath)) return false;
+    const auto kept = [](const RecordFile& place) { return place.IsRecord() || place.IsDamaged(); };
+    if (kept(ReadRecordFile(OriginalRecordPath(clientPath)))) return true;
+    const std::string fallback = FallbackRecordPath(clientPath);
+    return !fallback.empty() && kept(ReadRecordFile(fallback));
 }
+
+namespace {
+
+// The restore once the lock is held: the first record that describes the client gives it back.
+RestoreResult RestoreLocked(const std::string& clientPath, RestoreDetail& detail) {
+    std::optional<ClientSpan> client;
+    bool anyRecord = false;
+    for (int place = 0; place < 2; ++place) {
+        const std::string path = place == 0 ? OriginalRecordPath(clientPath) : FallbackRecordPath(clientPath);
+        if (path.empty()) continue;
+        const RecordFile record = ReadRecordFile(path);
+        if (record.IsDamaged()) {
+            detail.recordPath = path;
+            return RestoreResult::RecordDamaged;
+        }
+        if (!record.IsRecord()) continue;
+        anyRecord = true;
+        // Opened once a record is there: without one, a held client is not the reason.
+        if (!client) client = OpenClientSpan(clientPath);
+        if (record.Describes(client->size, client->bytes)) {
+            if (client->bytes != record.contents.record.original) WriteClientSpan(*client, record.contents.record.original);
+            return RestoreResult::Restored;
+        }
+    }
+    return anyRecord ? RestoreResult::ClientChanged : RestoreResult::NoRecord;
+}
+
+}  // namespace
 
 RestoreOutcome RestoreOriginal(const std::string& clientPath) {
     RestoreResult result = RestoreResult::NoRecord;
-    int errorCode = 0;
+    RestoreDetail detail;
     if (!IsClientPath(clientPath)) {
         result = RestoreResult::NoClientChosen;
     } else if (!FileExists(clientPath)) {
         result = RestoreResult::ClientMissing;
+    } else if (const LaunchLock lock(kLaunchLockWaitMs); !lock.held()) {
+        result = RestoreResult::AnotherLaunch;
     } else {
-        const OriginalRecordPlaces places(clientPath);
-        const Found found[2] = {Look(places.at[0]), Look(places.at[1])};
         try {
-            for (const Found& place : found) {
-                if (!place.record) continue;
-                // Opened once a record is there: without one, a held client is not the reason.
-                if (result == RestoreResult::NoRecord) result = RestoreResult::NotTheLaunchersBytes;
-                const ClientSpan client = OpenClientSpan(clientPath);
-                if (RecordDescribes(*place.record, client.size, client.bytes)) {
-                    WriteClientSpan(client, place.record->span);
-                    result = RestoreResult::Restored;
-                    break;
-                }
-            }
+            result = RestoreLocked(clientPath, detail);
         } catch (const EInOutError& error) {
             // Too short to hold the span: not the client any record was made from.
-            if (error.ErrorCode() != EInOutError::kReadBeyondEnd) {
-                result = RestoreResult::FileError;
-                errorCode = error.ErrorCode();
-            }
+            result = error.ErrorCode() == EInOutError::kReadBeyondEnd ? RestoreResult::ClientChanged
+                                                                       : RestoreResult::FileError;
+            detail.errorCode = error.ErrorCode();
+            detail.systemText = FileErrorText(error.ErrorCode());
         }
     }
-    const std::string systemText = result == RestoreResult::FileError ? FileErrorText(errorCode) : "";
-    return {result == RestoreResult::Restored, RestoreMessage(result, clientPath, errorCode, systemText)};
+    return {result == RestoreResult::Restored, RestoreMessage(result, clientPath, detail)};
 }

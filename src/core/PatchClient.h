@@ -1,29 +1,17 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "rules/ClientPatchSites.h"
-#include "win32/Win32Handle.h"
 
-// The client opened to write its span, as the patch, the restore and a failed launch's undo do:
-// for reading and writing, so that a read-only or running client fails here, before anything is
-// written, and shared for reading only, so that nobody else writes while it is open.
-struct ClientSpan {
-    Win32Handle file;
-    uint64_t size = 0;
-    PatchSpanBytes bytes{};  // the span as it is now
-};
+// Told, once the record of the client's original is kept and before the client is written, what
+// its span holds and what the patch is about to write over it.
+using BeforeClientWrite = std::function<void(const PatchSpanBytes& before, const PatchSpanBytes& written)>;
 
-// Opens the client and reads its size and span. Raises EInOutError when it cannot be opened or
-// read, and "Read beyond end of file" when it is too short to hold every site.
-ClientSpan OpenClientSpan(const std::string& clientPath);
-
-// Writes `bytes` over the client's span in place, in one write, and flushes: the file keeps its
-// size and every byte outside the span. Raises EInOutError.
-void WriteClientSpan(const ClientSpan& client, const PatchSpanBytes& bytes);
-
-// Writes the server address into the twelve sites of the client executable, in place, once a
-// record of its original is kept (KeepOriginal). Returns the span as it was before. Raises
-// EOriginalNotKept when no record can be written, and EInOutError when the client cannot be
+// Writes the server address into the twelve sites of the client executable, in place, once the
+// record of its original lists what is about to be written (KeepOriginal). Raises EOriginalDamaged
+// or EOriginalNotKept when the record cannot be kept, and EInOutError when the client cannot be
 // opened for writing, is too short to hold every site, or the span cannot be read, written or
-// flushed; nothing is written then.
-PatchSpanBytes PatchClient(const std::string& clientPath, const AddressBytes& address);
+// flushed.
+void PatchClient(const std::string& clientPath, const AddressBytes& address,
+                 const BeforeClientWrite& beforeWrite = nullptr);

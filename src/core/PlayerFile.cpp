@@ -1,8 +1,8 @@
 #include "PlayerFile.h"
 
 #include "rules/ClientPath.h"
-#include "win32/FileIo.h"
 #include "rules/PlayerRecord.h"
+#include "win32/FileIo.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ std::string ReadPlayerFile(const std::string& clientPath) {
 void UpdatePlayerFile(const std::string& clientPath, int32_t playerId) {
     const std::string path = PlayerFilePath(clientPath);
     if (playerId == 0) {
-        if (FileExists(path)) RemoveFile(path);
+        // Left in place, the old player would be the one the client starts with.
+        RemoveFileIfThere(path);
     } else if (playerId > 0) {
         const PlayerRecord record = EncodePlayerId(static_cast<uint32_t>(playerId));
         WriteOver(path, record.data(), record.size());
@@ -66,7 +67,7 @@ void PutPlayerFileBack(const std::string& clientPath, const std::optional<std::v
     if (ReadPlayerFileBytes(clientPath) == bytes) return;
     const std::string path = PlayerFilePath(clientPath);
     if (!bytes) {
-        if (!RemoveFile(path)) ThrowLastIoError();
+        RemoveFileIfThere(path);
     } else {
         WriteOver(path, bytes->data(), bytes->size());
     }

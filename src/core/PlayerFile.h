@@ -8,9 +8,9 @@
 // Raises EInOutError when the file cannot be opened or holds fewer than four bytes.
 std::string ReadPlayerFile(const std::string& clientPath);
 
-// Player ID 0 deletes player.dat (a failed deletion is no error); an ID above 0 leaves it holding
-// exactly four bytes; a negative ID changes nothing. Raises EInOutError when the file cannot be
-// created or written; a player.dat that this call made and could not write whole is removed.
+// Player ID 0 deletes player.dat; an ID above 0 leaves it holding exactly four bytes; a negative
+// ID changes nothing. Raises EInOutError when the file cannot be deleted, created or written; a
+// player.dat that this call made and could not write whole is removed.
 void UpdatePlayerFile(const std::string& clientPath, int32_t playerId);
 
 // player.dat's bytes as they are now; nothing when there is none. Raises EInOutError when it is

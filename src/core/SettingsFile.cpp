@@ -4,6 +4,7 @@
 
 #include "rules/IntegerRule.h"
 #include "rules/RunErrors.h"
+#include "win32/FileIo.h"
 #include "win32/ModulePath.h"
 #include "win32/ProfileFile.h"
 
@@ -22,21 +23,32 @@ void WriteText(const ProfileFile& file, const char* section, const char* key, co
     if (unsigned long error = file.Write(section, key, value)) throw EIniFileException(file.Path(), static_cast<int>(error));
 }
 
-}  // namespace
-
-std::string SettingsFilePath() { return ModuleFolder() + "config.ini"; }
-
-LauncherSettings LoadSettings() {
+SavedSettings ReadSettings() {
     const ProfileFile file(SettingsFilePath());
-    LauncherSettings settings;
+    SavedSettings saved;
+    LauncherSettings& settings = saved.settings;
     settings.ClientPath = file.Read(kClientSection, kClientSection);
     settings.AddressPart1 = file.Read(kAddressSection, "Part 1");
     settings.AddressPart2 = file.Read(kAddressSection, "Part 2");
     settings.AddressPart3 = file.Read(kAddressSection, "Part 3");
     settings.AddressPart4 = file.Read(kAddressSection, "Part 4");
     settings.DomainName = file.Read(kDomainSection, kDomainSection);
-    settings.PlayerId = TryStrToInt(file.Read(kPlayerSection, kPlayerSection)).value_or(0);
-    return settings;
+    saved.playerIdText = file.Read(kPlayerSection, kPlayerSection);
+    settings.PlayerId = TryStrToInt(saved.playerIdText).value_or(0);
+    return saved;
+}
+
+}  // namespace
+
+std::string SettingsFilePath() { return ModuleFolder() + "config.ini"; }
+
+LauncherSettings LoadSettings() { return ReadSettings().settings; }
+
+std::optional<SavedSettings> LoadSavedSettings() {
+    if (!FileExists(SettingsFilePath())) return std::nullopt;
+    // Another launcher may have written the file since this process last read it.
+    ProfileFile(SettingsFilePath()).DropCache();
+    return ReadSettings();
 }
 
 void SaveSettings(const LauncherSettings& settings) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "rules/LauncherSettings.h"
@@ -8,6 +9,16 @@ std::string SettingsFilePath();
 
 // Reads the seven entries; a missing file, section or key gives its default. Never fails.
 LauncherSettings LoadSettings();
+
+// The settings as a Launch saved them, for the one-click launch, which takes them only as saved:
+// the player ID's text as it stands in the file besides its value.
+struct SavedSettings {
+    LauncherSettings settings;
+    std::string playerIdText;
+};
+
+// Nothing when there is no config.ini: nothing has been saved yet.
+std::optional<SavedSettings> LoadSavedSettings();
 
 // Writes the seven entries in order, each straight to the file. A refused write raises
 // EIniFileException; the entries before it stay written.

@@ -21,6 +21,7 @@ constexpr int kBadExeFormat = 193;
 const char* StepName(LaunchStep step) {
     switch (step) {
         case LaunchStep::SavingSettings: return "Saving the settings in config.ini";
+        case LaunchStep::ReadingPlayerFile: return "Reading player.dat";
         case LaunchStep::KeepingOriginal: return "Keeping the original server address of client.exe";
         case LaunchStep::PatchingClient: return "Writing the server address into client.exe";
         case LaunchStep::WritingPlayerFile: return "Writing player.dat";
@@ -32,6 +33,7 @@ const char* StepName(LaunchStep step) {
 const char* FileName(LaunchStep step) {
     switch (step) {
         case LaunchStep::SavingSettings: return "config.ini";
+        case LaunchStep::ReadingPlayerFile:
         case LaunchStep::WritingPlayerFile: return "player.dat";
         case LaunchStep::KeepingOriginal: return "client.exe.original";
         default: return "client.exe";
@@ -88,6 +90,17 @@ std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string
     return failed + (systemText.empty() ? InOutErrorText(errorCode) : systemText);
 }
 
+std::string DamagedRecordWords(const std::string& recordPath) {
+    return "The record of its original, " + recordPath +
+           ", is damaged: the original server address kept in it can no longer be read.";
+}
+
+std::string DamagedRecordCause(const std::string& recordPath) {
+    return std::string(StepName(LaunchStep::KeepingOriginal)) + " failed. " + DamagedRecordWords(recordPath) +
+           " The launcher never writes over it. To launch all the same, move that file elsewhere and press Launch "
+           "again: the client's present bytes then become its original.";
+}
+
 std::string PutBackNote(const std::string& clientLeft, const std::string& playerLeft) {
     if (clientLeft.empty() && playerLeft.empty()) return " The game's files were left as they were.";
     return "\nPutting the game's files back failed too: " +
@@ -102,6 +115,10 @@ std::string ClientLeft(const AddressBytes& address, const std::string& reason) {
         text += std::to_string(address[part]);
     }
     return text += " (" + reason + ")";
+}
+
+std::string ClientChangedSinceLaunch() {
+    return "client.exe was changed by another program after this launch wrote it, and is left as it is";
 }
 
 std::string PlayerFileLeft(const std::optional<std::vector<uint8_t>>& now, bool nowReadable,

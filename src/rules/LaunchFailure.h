@@ -7,7 +7,14 @@
 #include "ClientPatchSites.h"
 
 // The steps of a launch that can fail after the checks, each named in the message it shows.
-enum class LaunchStep { SavingSettings, KeepingOriginal, PatchingClient, WritingPlayerFile, StartingClient };
+enum class LaunchStep {
+    SavingSettings,
+    ReadingPlayerFile,  // read before anything is written, to put it back if a later step fails
+    KeepingOriginal,
+    PatchingClient,
+    WritingPlayerFile,
+    StartingClient,
+};
 
 // The second line of a failed launch's message: what went wrong, in plain words, and what the
 // player can do. `errorCode` is the Windows error (or the run-time library's own codes for a
@@ -22,6 +29,13 @@ std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string
 std::string PlainFileError(int errorCode, const std::string& file, const std::string& folder,
                            const std::string& retry);
 
+// What a damaged record of the client's original means, naming it: the launch and the restore
+// both refuse it, and it is never written over.
+std::string DamagedRecordWords(const std::string& recordPath);
+
+// The second line of a launch refused for a damaged record: what it means and what to do.
+std::string DamagedRecordCause(const std::string& recordPath);
+
 // What a failed launch's message adds once it has put the game's files back as they were before
 // it: that they were left as they were, when `clientLeft` and `playerLeft` are both empty; else a
 // line that says which file is in which state, each of them described by its text (what it holds
@@ -29,9 +43,11 @@ std::string PlainFileError(int errorCode, const std::string& file, const std::st
 std::string PutBackNote(const std::string& clientLeft, const std::string& playerLeft);
 
 // The state of a file a failed launch could not put back, for PutBackNote, with `reason` the
-// words for the error that stopped it: the client holding this launch's `address`; player.dat
+// words for the error that stopped it: the client holding this launch's `address`; the client
+// changed by another program after this launch wrote it, so that it was left alone; player.dat
 // holding `now` (nothing: no file; not `nowReadable`: it could not be read either) where it held
 // `before`.
 std::string ClientLeft(const AddressBytes& address, const std::string& reason);
+std::string ClientChangedSinceLaunch();
 std::string PlayerFileLeft(const std::optional<std::vector<uint8_t>>& now, bool nowReadable,
                            const std::optional<std::vector<uint8_t>>& before, const std::string& reason);

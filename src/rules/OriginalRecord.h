@@ -2,48 +2,81 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ClientPatchSites.h"
 
 // What the launcher keeps of a client before it first writes into it: the client's size and the
-// span that holds the twelve sites, as they were. Kept in a small file of its own, the record:
+// span that holds the twelve sites, as they were, and the spans the launcher has written into it
+// since (or was about to write). Kept in a small file of its own, the record. Version 2:
 //
 //   offset  size  value
 //        0     8  "QMORIGIN", the magic
-//        8     2  version, 1 (unsigned, least significant byte first, as every number here)
+//        8     2  version, 2 (unsigned, least significant byte first, as every number here)
 //       10     2  the span's length, 61
 //       12     4  the span's offset in the client, 205316
 //       16     8  the client's size in bytes
-//       24    61  the span's bytes as they were
+//       24    61  the span's bytes before the launcher first wrote the client: the original
+//       85     1  how many written spans follow, 0 to 2
+//       86    61  written span 1: the one the client held when the launcher last wrote it
+//      147    61  written span 2: the one the launcher then wrote (or was about to write)
+//      208     4  CRC-32 (as zip's) of bytes 0 to 207
 //
-// 85 bytes in all, nothing before or after. A file of any other length or content is no record.
+// 212 bytes in all; an unused written span is zeros. Version 1, which launchers wrote before, is
+// the first 85 bytes alone (version 1, no written spans, no checksum).
 struct OriginalRecord {
     uint64_t clientSize = 0;
-    PatchSpanBytes span{};
+    PatchSpanBytes original{};
+    // Spans the launcher wrote or was about to write, none equal to the original, at most two.
+    std::vector<PatchSpanBytes> written;
+    // A version 1 record kept no written spans: any twelve site bytes count as the launcher's.
+    bool fromVersion1 = false;
 
     bool operator==(const OriginalRecord&) const = default;
 };
 
-inline constexpr size_t kOriginalRecordSize = 85;
+inline constexpr size_t kOriginalRecordSize = 212;
 using OriginalRecordBytes = std::array<uint8_t, kOriginalRecordSize>;
 
+// Always version 2.
 OriginalRecordBytes EncodeOriginalRecord(const OriginalRecord& record);
 
-// The record the bytes hold; nothing when they are not exactly a record of this version.
-std::optional<OriginalRecord> DecodeOriginalRecord(const uint8_t* bytes, size_t length);
+// What a file in a record's place holds.
+struct RecordFileContents {
+    enum class Kind {
+        NotARecord,  // neither begins with the magic nor has a record's length: another file, such as the
+                     // player's copy of the client
+        Damaged,     // empty, or begins with the magic or has a record's length, but is cut short, fails
+                     // its checksum or is of a version this launcher does not know
+        Record,
+    };
+    Kind kind = Kind::NotARecord;
+    OriginalRecord record;  // when kind is Record
+};
+RecordFileContents DecodeOriginalRecord(const uint8_t* bytes, size_t length);
 
 // True when a client of `size` whose span now holds `span` is the client the record was made
-// from, with at most its twelve sites written since: the same size and the same 49 other bytes.
+// from, as the launcher left it: the same size, and the span its original or one the launcher
+// wrote. Anything else was changed by someone else since, such as an update of the game.
 bool RecordDescribes(const OriginalRecord& record, uint64_t size, const PatchSpanBytes& span);
+
+// The record of a client met for the first time (or changed by someone else): its present span
+// is its original.
+OriginalRecord NewOriginalRecord(uint64_t size, const PatchSpanBytes& span);
+
+// The record to keep before the launcher writes `next` over the client's `current` span, which
+// the record describes: it lists both, so that whichever the client holds if the write fails
+// halfway, the record describes it. Unchanged when it already does.
+OriginalRecord RecordBeforeWriting(OriginalRecord record, const PatchSpanBytes& current, const PatchSpanBytes& next);
 
 // The record beside the client: the client's path with ".original" added ("client.exe.original").
 std::string OriginalRecordPath(std::string_view clientPath);
 
 // The record's name in the launcher's folder of the user's local application data, where the
-// client's folder cannot take a new file: the client's file name, then 16 hexadecimal digits that
-// identify its full path (FNV-1a, 64 bits, of the path with ASCII letters in lower case, since
-// Windows ignores their case), then ".original": "client.exe-0123456789abcdef.original".
-std::string FallbackRecordName(std::string_view fullClientPath);
+// client's folder cannot take a new file, from the client's canonical full path (one spelling
+// for each file): the client's file name, cut so that the whole name stays within 255 UTF-16
+// characters, then 16 hexadecimal digits that identify the path (FNV-1a, 64 bits, of the path
+// with ASCII letters in lower case), then ".original": "client.exe-0123456789abcdef.original".
+std::string FallbackRecordName(std::string_view canonicalClientPath);

@@ -280,7 +280,7 @@ void TForm1::Button2Click() {
     {
         // Commands wait until the launch is over; the window keeps answering meanwhile.
         const Launching busy(*this);
-        launch = LaunchClient(SettingsFromControls(), SpinEdit1.HoldsNumber());
+        launch = LaunchClient(SettingsForLaunch(), SpinEdit1.HoldsNumber());
         if (!launch.message) {
             // The client runs: the launcher gets out of its way while it starts.
             ShowWindow(hwnd_, SW_HIDE);
@@ -313,23 +313,32 @@ void TForm1::CreateShortcutClick() {
     {
         // It saves the settings as a launch does: no launch may start meanwhile.
         const Launching busy(*this);
-        message = CreateDesktopShortcut(SettingsFromControls(), SpinEdit1.HoldsNumber());
+        message = CreateDesktopShortcut(SettingsForLaunch(), SpinEdit1.HoldsNumber());
     }
     ShowMessage(hwnd_, message);
 }
 
 void TForm1::RestoreOriginalClick() {
-    ShowMessage(hwnd_, RestoreOriginal(ControlText(Control(IDC_LABELEDEDIT1))).message);
+    std::string message;
+    {
+        // It waits for the launch lock as a launch does: no launch may start meanwhile.
+        const Launching busy(*this);
+        message = RestoreOriginal(ControlText(Control(IDC_LABELEDEDIT1))).message;
+    }
+    ShowMessage(hwnd_, message);
 }
 
 void TForm1::Button3Click() { WSocket1.DnsLookup(ControlText(Control(IDC_LABELEDEDIT3))); }
 
 void TForm1::WSocket1DnsLookupDone(uint16_t error) {
+    if (launching_) return;  // the launch has read the fields: they stay as it found them
     auto fields = AddressFieldsFromLookup(WSocket1.DnsResult(), error);
     for (size_t part = 0; part < fields.size(); ++part) SetControlText(Control(kAddressFields[part]), fields[part]);
 }
 
-LauncherSettings TForm1::SettingsFromControls() const {
+LauncherSettings TForm1::SettingsForLaunch() {
+    // What a click on Launch reads: the player ID field left first, which brings its value into range.
+    SpinEdit1.OnExit();
     return {
         .ClientPath = ControlText(Control(IDC_LABELEDEDIT1)),
         .AddressPart1 = ControlText(Control(IDC_LABELEDEDIT2)),

@@ -53,7 +53,8 @@ private:
     void RestoreOriginalClick();
     void CreateShortcutClick();
 
-    LauncherSettings SettingsFromControls() const;
+    // The settings the controls hold, as Launch takes them.
+    LauncherSettings SettingsForLaunch();
 
     // While a launch runs: the window disabled, the wait cursor shown, commands and closing held off.
     class Launching {

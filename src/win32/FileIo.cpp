@@ -19,7 +19,21 @@ bool FileExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+PathKind KindOfPath(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Nothing;
+    return attributes & FILE_ATTRIBUTE_DIRECTORY ? PathKind::Folder : PathKind::File;
+}
+
+void EnsureFolder(const std::string& path) {
+    if (!CreateDirectoryW(WidePath(path).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) ThrowLastIoError();
+}
+
 bool RemoveFile(const std::string& path) { return DeleteFileW(WidePath(path).c_str()); }
+
+void RemoveFileIfThere(const std::string& path) {
+    if (!RemoveFile(path) && GetLastError() != ERROR_FILE_NOT_FOUND) ThrowLastIoError();
+}
 
 void ThrowLastIoError() { throw EInOutError(static_cast<int>(GetLastError())); }
 

@@ -11,8 +11,18 @@
 // True when a file (not a directory) exists at the path.
 bool FileExists(const std::string& path);
 
+// What a path names.
+enum class PathKind { Nothing, File, Folder };
+PathKind KindOfPath(const std::string& path);
+
+// Makes a folder whose parent exists; one already there is no error. Raises EInOutError.
+void EnsureFolder(const std::string& path);
+
 // Deletes a file; false when it could not be deleted.
 bool RemoveFile(const std::string& path);
+
+// Deletes the file at `path` if there is one. Raises EInOutError when one is there and stays.
+void RemoveFileIfThere(const std::string& path);
 
 [[noreturn]] void ThrowLastIoError();
 

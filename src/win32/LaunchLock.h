@@ -1,6 +1,10 @@
 #pragma once
 #include "Win32Handle.h"
 
+// How long a launch (or a restore) waits for the lock: long enough for another launcher to finish
+// its writes and start its client, short enough that a player who clicked is told why nothing happens.
+inline constexpr unsigned long kLaunchLockWaitMs = 10000;
+
 // The lock one launch holds from saving the settings until the client's process exists, so that
 // two launchers of one user never write config.ini at the same time. It covers the writes only: no
 // launcher waits for it while another waits for its game. A named mutex of the user's session:

@@ -4,7 +4,6 @@
 
 #include "ComPtr.h"
 #include "Ole32.h"
-#include "SystemLibrary.h"
 #include "Text.h"
 #include "WidePath.h"
 
@@ -25,12 +24,28 @@ void SaveShellLink(const std::string& path, const ShellLink& link) {
     CheckCom(file->Save(WidePath(path).c_str(), TRUE), "the shortcut's file");
 }
 
-std::string DesktopFolder() {
-    using KnownFolderPathFn = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
-    static const auto knownFolderPath =
-        LibraryProc<KnownFolderPathFn>(LoadSystemLibrary(L"shell32.dll"), "SHGetKnownFolderPath");
-    if (!knownFolderPath || !Ole32()) CheckCom(E_NOINTERFACE, "the desktop folder");
-    CoTaskText folder;
-    CheckCom(knownFolderPath(FOLDERID_Desktop, 0, nullptr, folder.put()), "the desktop folder");
-    return Narrow(folder.get());
+ShellLink LoadShellLink(const std::string& path) {
+    if (!Ole32()) CheckCom(E_NOINTERFACE, "COM for the shortcut");
+    ComPtr<IShellLinkW> shortcut;
+    CheckCom(Ole32()->CreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                     reinterpret_cast<void**>(shortcut.put())),
+             "the shortcut");
+    ComPtr<IPersistFile> file;
+    CheckCom(shortcut->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put())), "the shortcut's file");
+    CheckCom(file->Load(WidePath(path).c_str(), STGM_READ), "the shortcut's file");
+    // Room for the longest text a shortcut keeps, its description (INFOTIPSIZE characters).
+    std::wstring text(1024, L'\0');
+    const auto read = [&](HRESULT result, const char* what) {
+        CheckCom(result, what);
+        return Narrow(text.c_str());
+    };
+    const int size = static_cast<int>(text.size());
+    ShellLink link;
+    link.program = read(shortcut->GetPath(text.data(), size, nullptr, SLGP_RAWPATH), "the shortcut's program");
+    link.arguments = read(shortcut->GetArguments(text.data(), size), "the shortcut's arguments");
+    link.folder = read(shortcut->GetWorkingDirectory(text.data(), size), "the shortcut's folder");
+    int icon = 0;
+    link.iconFile = read(shortcut->GetIconLocation(text.data(), size, &icon), "the shortcut's icon");
+    link.description = read(shortcut->GetDescription(text.data(), size), "the shortcut's description");
+    return link;
 }

@@ -14,5 +14,6 @@ struct ShellLink {
 // Raises std::system_error with the failing call's HRESULT.
 void SaveShellLink(const std::string& path, const ShellLink& link);
 
-// The player's desktop folder. Raises std::system_error when Windows names none.
-std::string DesktopFolder();
+// Reads the shortcut at `path` as the shell will: what it starts, where, with which icon (the
+// first of its file) and description. Needs COM on the calling thread. Raises std::system_error.
+ShellLink LoadShellLink(const std::string& path);

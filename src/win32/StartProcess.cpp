@@ -89,12 +89,7 @@ void WaitUntilReady(HANDLE process, unsigned long limitMs) {
 
 std::optional<std::string> StartablePath(const std::string& path) {
     if (Widen(path).size() < MAX_PATH) return path;
-    const std::wstring longForm = WidePath(path);
-    std::wstring shortForm(longForm.size() + 1, L'\0');
-    DWORD length = GetShortPathNameW(longForm.c_str(), shortForm.data(), static_cast<DWORD>(shortForm.size()));
-    if (length == 0 || length >= shortForm.size()) return std::nullopt;
-    shortForm.resize(length);
-    shortForm = WithoutLongForm(shortForm);
-    if (shortForm.size() >= MAX_PATH) return std::nullopt;
+    const std::wstring shortForm = WithoutLongForm(ShortForm(WidePath(path)));
+    if (shortForm.empty() || shortForm.size() >= MAX_PATH) return std::nullopt;
     return Narrow(shortForm);
 }

@@ -39,3 +39,11 @@ std::wstring WithoutLongForm(std::wstring path) {
     if (path.starts_with(kLongPrefix)) return path.substr(kLongPrefix.size());
     return path;
 }
+
+std::wstring ShortForm(const std::wstring& path) {
+    std::wstring shortForm(path.size() + 1, L'\0');
+    const DWORD length = GetShortPathNameW(path.c_str(), shortForm.data(), static_cast<DWORD>(shortForm.size()));
+    if (length == 0 || length >= shortForm.size()) return L"";
+    shortForm.resize(length);
+    return shortForm;
+}

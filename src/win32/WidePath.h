@@ -11,3 +11,7 @@ std::wstring WidePath(std::string_view path);
 
 // The path without its "\\?\" form, as the calls that do not take that form need it.
 std::wstring WithoutLongForm(std::wstring path);
+
+// The short (8.3) form of the path of an existing file or folder, where its volume keeps short
+// names; empty when Windows gives none.
+std::wstring ShortForm(const std::wstring& path);

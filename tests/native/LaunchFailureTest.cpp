@@ -40,6 +40,9 @@ TEST(LaunchFailureCause, NamesTheStepTheCauseAndWhatToDo) {
          "Keeping the original server address of client.exe failed: a file named client.exe.original in "
          "C:\\Program Files\\Quillmarsh is not the launcher's, and it is never written over. Move it elsewhere and "
          "press Launch again."},
+        {LaunchStep::ReadingPlayerFile, 5,
+         "Reading player.dat failed: Windows denied access to player.dat in C:\\Program Files\\Quillmarsh. The file may "
+         "be read-only, or the folder may need other rights."},
         {LaunchStep::StartingClient, 193,
          "Starting client.exe failed: the file is not a program Windows can run. Choose the game's own client.exe."},
         // Anything else in Windows' own words.
@@ -60,6 +63,15 @@ TEST(LaunchFailureCause, FallsBackToTheRunTimeTextWhenWindowsHasNone) {
               "Saving the settings in config.ini failed: I/O error 9999");
 }
 
+TEST(DamagedRecordCause, NamesTheRecordSaysWhatItMeansAndWhatToDo) {
+    const std::string record = "C:\\Games\\Vorthane\\client.exe.original";
+    EXPECT_EQ(DamagedRecordCause(record),
+              "Keeping the original server address of client.exe failed. The record of its original, " + record +
+                  ", is damaged: the original server address kept in it can no longer be read. The launcher never "
+                  "writes over it. To launch all the same, move that file elsewhere and press Launch again: the "
+                  "client's present bytes then become its original.");
+}
+
 TEST(PutBackNote, SaysTheFilesWereLeftAsTheyWereOrWhichIsInWhichState) {
     EXPECT_EQ(PutBackNote("", ""), " The game's files were left as they were.");
     const std::string client = ClientLeft({10, 0, 0, 1}, "Access denied.");
@@ -67,6 +79,9 @@ TEST(PutBackNote, SaysTheFilesWereLeftAsTheyWereOrWhichIsInWhichState) {
     EXPECT_EQ(PutBackNote(client, ""),
               "\nPutting the game's files back failed too: client.exe still holds this launch's server address, "
               "10.0.0.1 (Access denied.); player.dat is as it was.");
+    EXPECT_EQ(PutBackNote(ClientChangedSinceLaunch(), ""),
+              "\nPutting the game's files back failed too: client.exe was changed by another program after this "
+              "launch wrote it, and is left as it is; player.dat is as it was.");
     const struct {
         std::optional<std::vector<uint8_t>> now;
         bool readable;

@@ -64,6 +64,31 @@ void MakeFolder(const std::string& path) {
     if (!CreateDirectoryW(WidePath(path).c_str(), nullptr)) Fail("CreateDirectory", path);
 }
 
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW entry;
+    FindHandle find(FindFirstFileW(WidePath(folder + "\\*").c_str(), &entry));
+    if (!find.valid()) return names;
+    do {
+        const std::string name = Narrow(entry.cFileName);
+        if (name != "." && name != "..") names.push_back(name);
+    } while (FindNextFileW(find.get(), &entry));
+    return names;
+}
+
+std::string ThroughWineRootDrive(const std::string& path) {
+    using UnixFileNameFn = char*(CDECL*)(const wchar_t*);
+    const auto unixFileName = reinterpret_cast<UnixFileNameFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unixFileName) return "";
+    char* unixPath = unixFileName(WidePath(path).c_str());
+    if (!unixPath) return "";
+    std::string route = std::string("Z:") + unixPath;
+    HeapFree(GetProcessHeap(), 0, unixPath);
+    std::replace(route.begin(), route.end(), '/', '\\');
+    return route;
+}
+
 EnvironmentValue::EnvironmentValue(const std::string& name, const std::string& value) : name_(Widen(name)) {
     const DWORD length = GetEnvironmentVariableW(name_.c_str(), nullptr, 0);
     if (length > 0) {

@@ -61,6 +61,12 @@ bool CanRead(const std::string& path);
 void RemoveTree(const std::string& path);
 // Creates a folder; its parent must exist.
 void MakeFolder(const std::string& path);
+// The names of the files and folders in a folder.
+std::vector<std::string> FilesIn(const std::string& folder);
+
+// The same file or folder reached through another drive: Wine's Z:, which names the Unix root.
+// Empty where the program does not run under Wine.
+std::string ThroughWineRootDrive(const std::string& path);
 
 // Extends a file with zeros to `size` bytes without writing them (a sparse tail).
 void ExtendFile(const std::string& path, uint64_t size);

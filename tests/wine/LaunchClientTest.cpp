@@ -4,6 +4,7 @@
 #include "support/TestProcess.h"
 #include "core/LaunchClient.h"
 #include "core/OriginalClient.h"
+#include "rules/OriginalRecord.h"
 #include "rules/Messages.h"
 #include "core/SettingsFile.h"
 
@@ -345,9 +346,9 @@ TEST_F(LaunchClientTest, ClientOnAFullDiskIsPatchedInPlace) {
     EXPECT_TRUE(ReadBytes(settings_.ClientPath) == original);
     EXPECT_FALSE(Exists(player_)) << "a player.dat that could not be written whole is left";
     EXPECT_FALSE(Exists(settings_.ClientPath + ".original"));
-    const std::string fallback = OriginalRecordPlaces(settings_.ClientPath).at[1];
+    const std::string fallback = FallbackRecordPath(settings_.ClientPath);
     EXPECT_EQ(fallback.find(appData_.path()), 0u) << fallback;
-    EXPECT_EQ(FileSize(fallback), 85u) << "the record is kept in the local application data";
+    EXPECT_EQ(FileSize(fallback), kOriginalRecordSize) << "the record is kept in the local application data";
 
     // Without a player file to write, the launch goes through.
     settings_.PlayerId = 0;
