@@ -142,4 +142,25 @@ TEST_F(ConcurrentLaunchTest, LauncherWaitingForASlowClientNeitherBlocksAnotherNo
     EXPECT_TRUE(WaitUntilEnded(second.client));
 }
 
+// A lookup that ends while a launch waits for another launcher's lock leaves the address fields as
+// the launch read them: the launch, not the lookup, decides what the fields held at Launch.
+TEST_F(ConcurrentLaunchTest, LookupEndingWhileALaunchWaitsLeavesTheFields) {
+    CopyDemoClient(folder_.client());
+    Launcher& launcher = Open();
+    Fill(launcher, folder_.client(), "1");
+    launcher.SetField(IDC_LABELEDEDIT3, "localhost");  // resolved by a worker thread, in a moment
+    launcher.Settle();
+    const LockHolder other;
+
+    // Handled in turn: the lookup starts, then the launch waits for the lock while the lookup ends.
+    Click(launcher.Control(IDC_BUTTON3));
+    Click(launcher.Control(IDC_BUTTON2));
+
+    const ShownMessage message = launcher.WaitForMessage();
+    EXPECT_EQ(message.text, "Another launcher is launching the game. Wait until it has finished, then press Launch again.");
+    Dismiss(message);
+    const char* parts[] = {"10", "0", "0", "1"};
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(launcher.Field(kAddressFields[p]), parts[p]) << "address part " << p + 1;
+}
+
 }  // namespace

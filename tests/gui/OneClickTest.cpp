@@ -10,23 +10,38 @@
 
 #include "support/RegistryValue.h"
 #include "win32/ComPtr.h"
+#include "win32/PathForms.h"
 #include "win32/Text.h"
 #include "ui/SystemMenu.h"
 
 namespace {
 
+// config.ini as a player's last launch left it, with the demo client and an old player.dat.
+void PrepareLastLaunch(const LauncherFolder& folder) {
+    CopyDemoClient(folder.client());
+    WriteBytes(folder.player(), {9, 0, 0, 0});
+    folder.SetConfig(kClientPathEntry, folder.client());
+    const char* parts[] = {"10", "0", "0", "1"};
+    for (int i = 0; i < 4; ++i) folder.SetConfig(kAddressEntries[i], parts[i]);
+    folder.SetConfig(kDomainNameEntry, "play.example.org");
+    folder.SetConfig(kPlayerIdEntry, "1234");
+}
+
+// The launch went through: the client patched and started with the saved values.
+void ExpectLaunched(const LauncherFolder& folder) {
+    const std::optional<std::string> found = WaitForRecord(folder.record(), kPatienceMs);
+    ASSERT_TRUE(found) << "the client did not start";
+    EXPECT_EQ(RecordValue(*found, "sites"), "10.0.0.1 10.0.0.1 10.0.0.1");
+    EXPECT_EQ(RecordValue(*found, "player"), "1234");
+    EXPECT_EQ(ReadBytes(folder.player()), (std::vector<uint8_t>{0xD2, 0x04, 0x00, 0x00}));
+    EXPECT_TRUE(WaitUntilEnded(folder.client()));
+}
+
 class OneClickTest : public LauncherTest {
 protected:
-    // config.ini as a player's last launch left it, with the demo client and an old player.dat.
     void SetUp() override {
-        CopyDemoClient(folder_.client());
+        PrepareLastLaunch(folder_);
         client_ = ReadBytes(folder_.client());
-        WriteBytes(folder_.player(), {9, 0, 0, 0});
-        folder_.SetConfig(kClientPathEntry, folder_.client());
-        const char* parts[] = {"10", "0", "0", "1"};
-        for (int i = 0; i < 4; ++i) folder_.SetConfig(kAddressEntries[i], parts[i]);
-        folder_.SetConfig(kDomainNameEntry, "play.example.org");
-        folder_.SetConfig(kPlayerIdEntry, "1234");
     }
 
     // Runs the launcher with /launch until it ends by itself; false if it ever showed a window.
@@ -42,16 +57,6 @@ protected:
         return !shown;
     }
 
-    // The launch went through: the client patched and started with the saved values.
-    void ExpectLaunched(const std::string& record) {
-        const std::optional<std::string> found = WaitForRecord(record, kPatienceMs);
-        ASSERT_TRUE(found) << "the client did not start";
-        EXPECT_EQ(RecordValue(*found, "sites"), "10.0.0.1 10.0.0.1 10.0.0.1");
-        EXPECT_EQ(RecordValue(*found, "player"), "1234");
-        EXPECT_EQ(ReadBytes(folder_.player()), (std::vector<uint8_t>{0xD2, 0x04, 0x00, 0x00}));
-        EXPECT_TRUE(WaitUntilEnded(folder_.client()));
-    }
-
     std::vector<uint8_t> client_;
 };
 
@@ -62,45 +67,68 @@ TEST_F(OneClickTest, LaunchOptionLaunchesTheSavedSettingsWithoutAWindow) {
         Launcher launcher(folder_, option);
         EXPECT_TRUE(LaunchWithoutAWindow(launcher)) << "the launcher showed a window";
         EXPECT_EQ(launcher.ExitCode(), 0u);
-        ExpectLaunched(folder_.record());
+        ExpectLaunched(folder_);
     }
 }
 
 // Whatever refuses the launch, the window opens filled as start-up fills it and shows the message
-// the Launch button would; nothing is written that the button would not write. Closed without a
-// launch, the launcher ends with 1.
+// the Launch button would; nothing is written that the button would not write. A saved player ID
+// that the window would show otherwise (0, or brought into range) or refuse is never launched
+// unseen. Closed without a launch, the launcher ends with 1.
 TEST_F(OneClickTest, LaunchOptionOpensTheWindowWithTheReasonWhenTheLaunchRefuses) {
     const std::string missing = folder_.game() + "\\missing\\client.exe";
+    const auto savedPlayerId = [](const char* text) {
+        return [text](LauncherFolder& f) { f.SetConfig(kPlayerIdEntry, text); };
+    };
     const struct {
         const char* what;
         std::function<void(LauncherFolder&)> arrange;
-        const char* firstLine;
+        std::string message;    // how the message begins
         std::string field;      // what the path field shows
         const char* extracted;  // and the extracted player ID, from the player.dat beside that path
+        const char* playerId;   // and the player ID field
     } cases[] = {
         {"an address part out of range", [](LauncherFolder& f) { f.SetConfig(kAddressEntries[2], "300"); },
-         "Invalid server IP address.", folder_.client(), "9"},
+         "Invalid server IP address.", folder_.client(), "9", "1234"},
         {"a missing client", [&](LauncherFolder& f) { f.SetConfig(kClientPathEntry, missing); },
-         "Could not find client.exe.", missing, "0"},
+         "Could not find client.exe.", missing, "0", "1234"},
         {"a path that is no client", [](LauncherFolder& f) { f.SetConfig(kClientPathEntry, "C:\\Games\\game.exe"); },
-         "Invalid path to client.exe.", "C:\\Games\\game.exe", "0"},
+         "Invalid path to client.exe.", "C:\\Games\\game.exe", "0", "1234"},
+        {"a player ID with junk", savedPlayerId("12a"),
+         "Invalid player ID.\nThe Player ID saved in config.ini is \"12a\"", folder_.client(), "9", "0"},
+        {"an empty player ID", savedPlayerId(""), "Invalid player ID.\nThe Player ID saved in config.ini is empty",
+         folder_.client(), "9", "0"},
+        {"a negative player ID", savedPlayerId("-5"), "Invalid player ID.\nThe Player ID saved in config.ini is \"-5\"",
+         folder_.client(), "9", "0"},
+        {"a player ID with a blank", savedPlayerId("12 345"),
+         "Invalid player ID.\nThe Player ID saved in config.ini is \"12 345\"", folder_.client(), "9", "0"},
+        {"a player ID above the range", savedPlayerId("99999999"),
+         "Invalid player ID.\nThe Player ID saved in config.ini is \"99999999\"", folder_.client(), "9", "16581375"},
+        {"no config.ini", [](LauncherFolder& f) { ASSERT_TRUE(DeleteFileA(f.config().c_str())); },
+         "The one-click launch needs the settings a Launch saves, and none are saved yet.", "", "0", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         DeleteFileA(folder_.record().c_str());
         c.arrange(folder_);
-        const std::string config = ReadText(folder_.config());
+        const std::optional<std::string> config = Exists(folder_.config()) ? std::optional(ReadText(folder_.config())) : std::nullopt;
         Launcher launcher(folder_, "/launch");
         launcher.WaitForWindow();
         const ShownMessage message = launcher.WaitForMessage();
-        EXPECT_EQ(message.text.substr(0, message.text.find('\n')), c.firstLine);
+        EXPECT_EQ(message.text.substr(0, c.message.size()), c.message) << message.text;
         Dismiss(message);
         EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT1), c.field) << "the window is filled as start-up fills it";
         EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT4), c.extracted);
-        EXPECT_EQ(ReadText(folder_.config()), config) << "config.ini is written";
+        EXPECT_EQ(launcher.Field(IDC_SPINEDIT1), c.playerId);
+        if (config) {
+            EXPECT_EQ(ReadText(folder_.config()), *config) << "config.ini is written";
+        } else {
+            EXPECT_FALSE(Exists(folder_.config())) << "config.ini is made";
+        }
         EXPECT_EQ(ReadBytes(folder_.client()), client_) << "the client is written";
         EXPECT_EQ(ReadBytes(folder_.player()), (std::vector<uint8_t>{9, 0, 0, 0})) << "player.dat is written";
+        EXPECT_FALSE(Exists(folder_.client() + ".original")) << "a record is made";
         PostMessageW(launcher.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
         ASSERT_TRUE(launcher.WaitForExit());
         EXPECT_EQ(launcher.ExitCode(), 1u) << "ended without launching";
@@ -124,7 +152,7 @@ TEST_F(OneClickTest, LaunchOptionRefusedByTheGameInUseCanStillLaunchFromTheWindo
     Click(launcher.Control(IDC_BUTTON2));
     ASSERT_TRUE(launcher.WaitForExit()) << "the window did not launch";
     EXPECT_EQ(launcher.ExitCode(), 0u);
-    ExpectLaunched(folder_.record());
+    ExpectLaunched(folder_);
 }
 
 TEST_F(OneClickTest, LaunchOptionWaitsForAnotherLauncherAndSaysSoWhenItDoesNotFinish) {
@@ -179,33 +207,36 @@ ShortcutFields ReadShortcut(const std::string& path) {
     return read;
 }
 
-TEST_F(OneClickTest, SystemMenuMakesTheShortcutAfterSavingWhatTheWindowShows) {
+TEST_F(OneClickTest, SystemMenuMakesTheShortcutAfterSavingWhatLaunchWouldUse) {
     const TestDesktop desktop;
     DeleteFileA(folder_.config().c_str());
     folder_.SetConfig(kClientPathEntry, folder_.client());
     Launcher& launcher = Open();
-    const char* parts[] = {"10", "0", "0", "2"};
+    const char* parts[] = {"10", "0", "0", "$2"};
     for (int i = 0; i < 4; ++i) launcher.SetField(kAddressFields[i], parts[i]);
-    launcher.SetField(IDC_LABELEDEDIT3, "");
-    launcher.SetField(IDC_SPINEDIT1, "77");
+    launcher.SetField(IDC_LABELEDEDIT3, " play.example.org ");
+    // Typed and never left: Launch would bring it into range first, as a click elsewhere does.
+    launcher.SetField(IDC_SPINEDIT1, "99999999");
     launcher.Settle();
     WriteText(desktop.shortcut(), "an older shortcut of that name");
 
     PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_CREATE_SHORTCUT, 0);
     const ShownMessage message = launcher.WaitForMessage();
     EXPECT_NE(message.text.find("\"Play Vorthane\" is on your desktop"), std::string::npos) << message.text;
-    EXPECT_NE(message.text.find(" on 10.0.0.2 "), std::string::npos) << message.text;
+    EXPECT_NE(message.text.find(" on 10.0.0.2 (play.example.org) "), std::string::npos) << message.text;
     Dismiss(message);
 
     for (int i = 0; i < 4; ++i) EXPECT_EQ(folder_.ConfigValue(kAddressEntries[i]), parts[i]) << "saved first";
-    EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), "77");
+    EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), "16581375") << "the player ID as Launch would save it";
+    EXPECT_EQ(launcher.Field(IDC_SPINEDIT1), "16581375");
     const ShortcutFields shortcut = ReadShortcut(desktop.shortcut());
     EXPECT_EQ(shortcut.program, folder_.exe());
     EXPECT_EQ(shortcut.arguments, "/launch");
     EXPECT_EQ(shortcut.folder, folder_.home());
     EXPECT_EQ(shortcut.icon, folder_.exe());
     EXPECT_EQ(shortcut.iconIndex, 0);
-    EXPECT_EQ(shortcut.description, "Launches Vorthane on 10.0.0.2.");
+    EXPECT_EQ(shortcut.description, "Launches Vorthane on 10.0.0.2 (play.example.org)")
+        << "the address /launch launches to, as the tooltip shows it";
     EXPECT_TRUE(IsWindowVisible(launcher.window())) << "the window stays open";
 }
 
@@ -223,40 +254,50 @@ TEST_F(OneClickTest, SystemMenuRefusesWhatLaunchWouldRefuse) {
     EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), "1234") << "nothing is saved";
 }
 
-// Opened as Explorer opens it, the shortcut launches the game with no launcher window.
+// Opened as Explorer opens it, the shortcut launches the game with no launcher window, from a
+// launcher's folder of any name: one outside the ANSI code page too (Cyrillic under code page 1252).
 TEST_F(OneClickTest, ShortcutRunAsTheShellRunsItLaunches) {
-    const TestDesktop desktop;
-    {
-        Launcher& launcher = Open();
-        PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_CREATE_SHORTCUT, 0);
-        Dismiss(launcher.WaitForMessage());
-    }
-    launcher_.reset();
-    ASSERT_TRUE(Exists(desktop.shortcut()));
-    DeleteFileA(folder_.record().c_str());
+    for (const char* home : {"", "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0 \xD0\xA5"}) {  // "Игра Х"
+        SCOPED_TRACE(home);
+        const LauncherFolder folder(home);
+        PrepareLastLaunch(folder);
+        const TestDesktop desktop;
+        {
+            Launcher launcher(folder);
+            launcher.WaitForWindow();
+            PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_CREATE_SHORTCUT, 0);
+            const ShownMessage message = launcher.WaitForMessage();
+            EXPECT_NE(message.text.find("is on your desktop"), std::string::npos) << message.text;
+            Dismiss(message);
+        }
+        ASSERT_TRUE(Exists(desktop.shortcut()));
+        EXPECT_TRUE(SameFile(ReadShortcut(desktop.shortcut()).program, folder.exe()))
+            << "the shortcut names the launcher, by its long path or its short one";
 
-    const EnvironmentValue recording(kRecordVariable, folder_.record());
-    const std::wstring shortcut = Widen(desktop.shortcut());
-    SHELLEXECUTEINFOW open{};
-    open.cbSize = sizeof open;
-    open.lpFile = shortcut.c_str();
-    open.nShow = SW_SHOWNORMAL;
-    ASSERT_TRUE(ShellExecuteExW(&open)) << "error " << GetLastError();
-    // The shell gives no handle of the program a shortcut starts: the launcher is watched by its
-    // window's class, which no other program here has.
-    bool shown = false;
-    const std::optional<std::string> record = [&] {
-        std::optional<std::string> found;
-        WaitUntil([&] {
-            shown = shown || FindWindowW(L"TForm1", nullptr) != nullptr;
-            return (found = WaitForRecord(folder_.record(), 0)).has_value();
-        }, kPatienceMs, 5);
-        return found;
-    }();
-    ASSERT_TRUE(record) << "the client did not start";
-    EXPECT_TRUE(WaitUntilEnded(folder_.exe())) << "the launcher did not end";
-    EXPECT_FALSE(shown || FindWindowW(L"TForm1", nullptr)) << "the launcher showed its window";
-    ExpectLaunched(folder_.record());
+        const EnvironmentValue recording(kRecordVariable, folder.record());
+        const std::wstring shortcut = Widen(desktop.shortcut());
+        SHELLEXECUTEINFOW open{};
+        open.cbSize = sizeof open;
+        open.fMask = SEE_MASK_FLAG_NO_UI;  // a shortcut that starts nothing fails here, without a box to dismiss
+        open.lpFile = shortcut.c_str();
+        open.nShow = SW_SHOWNORMAL;
+        ASSERT_TRUE(ShellExecuteExW(&open)) << "error " << GetLastError();
+        // The shell gives no handle of the program a shortcut starts: the launcher is watched by its
+        // window's class, which no other program here has.
+        bool shown = false;
+        const std::optional<std::string> record = [&] {
+            std::optional<std::string> found;
+            WaitUntil([&] {
+                shown = shown || FindWindowW(L"TForm1", nullptr) != nullptr;
+                return (found = WaitForRecord(folder.record(), 0)).has_value();
+            }, kPatienceMs, 5);
+            return found;
+        }();
+        ASSERT_TRUE(record) << "the client did not start";
+        EXPECT_TRUE(WaitUntilEnded(folder.exe())) << "the launcher did not end";
+        EXPECT_FALSE(shown || FindWindowW(L"TForm1", nullptr)) << "the launcher showed its window";
+        ExpectLaunched(folder);
+    }
 }
 
 }  // namespace

@@ -117,14 +117,27 @@ TEST_F(RestoreTest, CommandLineRestoresWithoutAWindowOrSaysWhyNot) {
     const auto [refusedCode, refusal] = RestoreFromCommandLine();
     EXPECT_EQ(refusedCode, 1u);
     EXPECT_EQ(refusal, "Could not restore the original server address of " + folder_.client() +
-                           ".\nThe file is not the one whose original the launcher kept: its size, or bytes the "
-                           "launcher never writes, differ. It is left as it is.");
+                           ".\nThe file was changed since the launcher last wrote it, by an update of the game, say: "
+                           "what it holds now is its own original, and it is left as it is.");
     EXPECT_TRUE(ReadBytes(folder_.client()) == another);
 
     ASSERT_TRUE(DeleteFileA((folder_.client() + ".original").c_str()));
     const auto [noRecordCode, noRecord] = RestoreFromCommandLine();
     EXPECT_EQ(noRecordCode, 1u);
     EXPECT_NE(noRecord.find("The launcher has kept no original of this file"), std::string::npos) << noRecord;
+}
+
+// A restore writes the client as a launch does: never while another launcher holds the lock.
+TEST_F(RestoreTest, CommandLineWaitsForAnotherLauncherAndSaysSoWhenItDoesNotFinish) {
+    ASSERT_NO_FATAL_FAILURE(LaunchTwice());
+    const std::vector<uint8_t> launched = ReadBytes(folder_.client());
+    const LockHolder other;
+
+    const auto [code, text] = RestoreFromCommandLine();
+
+    EXPECT_EQ(code, 1u);
+    EXPECT_EQ(text, "Another launcher is launching the game. Wait until it has finished, then press Launch again.");
+    EXPECT_TRUE(ReadBytes(folder_.client()) == launched) << "the client is untouched";
 }
 
 }  // namespace

@@ -189,21 +189,52 @@ TEST_F(LaunchClientTest, ReadOnlyClientKeepsSettingsSavedAndFilesUntouched) {
     ExpectNotStarted();
 }
 
+// Whether the launch would write player.dat or delete it (player ID 0), a player.dat it cannot
+// change stops it: the client would otherwise start with the old player.
 TEST_F(LaunchClientTest, ReadOnlyPlayerFileStopsTheLaunchAndLeavesTheGameFilesAsTheyWere) {
     if (!ReadOnlyIsEnforced()) GTEST_SKIP() << "Wine ignores the read-only attribute for root: run as an unprivileged user";
     CopyDemoClient(settings_.ClientPath);
     const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
-    WriteBytes(player_, {9, 0, 0, 0});
-    SetReadOnly(player_, true);
+    for (const int32_t playerId : {1234, 0}) {
+        SCOPED_TRACE(playerId);
+        settings_.PlayerId = playerId;
+        SetReadOnly(player_, false);
+        WriteBytes(player_, {9, 0, 0, 0});
+        SetReadOnly(player_, true);
+
+        ExpectFailure(Launch(), Messages::kInvalidClientPath,
+                      "Writing player.dat failed: Windows denied access to player.dat in " + dir_.path() +
+                          ". The file may be read-only, or the folder may need other rights. The game's files were "
+                          "left as they were.");
+
+        EXPECT_TRUE(ReadBytes(settings_.ClientPath) == original) << "the client is put back byte for byte";
+        EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{9, 0, 0, 0}));
+        EXPECT_EQ(LoadSettings(), settings_) << "config.ini keeps the values saved";
+    }
+    ExpectNotStarted();
+}
+
+// A damaged record of the client's original stops the launch before the client is written, and
+// says which file it is and what to do.
+TEST_F(LaunchClientTest, DamagedRecordOfTheOriginalStopsTheLaunch) {
+    CopyDemoClient(settings_.ClientPath);
+    ASSERT_EQ(Launch(), std::nullopt);
+    ASSERT_TRUE(WaitForRecord(record_, kClientStartMs)) << "the first launch did not start the client";
+    ASSERT_TRUE(WaitUntilEnded(settings_.ClientPath));
+    DeleteFileA(record_.c_str());
+    const std::string kept = settings_.ClientPath + ".original";
+    std::vector<uint8_t> damaged = ReadBytes(kept);
+    damaged.resize(40);
+    WriteBytes(kept, damaged);
+    const std::vector<uint8_t> client = ReadBytes(settings_.ClientPath);
+    settings_.AddressPart4 = "2";
 
     ExpectFailure(Launch(), Messages::kInvalidClientPath,
-                  "Writing player.dat failed: Windows denied access to player.dat in " + dir_.path() +
-                      ". The file may be read-only, or the folder may need other rights. The game's files were left "
-                      "as they were.");
+                  "Keeping the original server address of client.exe failed. The record of its original, " + kept +
+                      ", is damaged");
 
-    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == original) << "the client is put back byte for byte";
-    EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{9, 0, 0, 0}));
-    EXPECT_EQ(LoadSettings(), settings_) << "config.ini keeps the values saved";
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == client);
+    EXPECT_EQ(ReadBytes(kept), damaged);
     ExpectNotStarted();
 }
 
