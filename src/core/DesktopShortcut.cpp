@@ -23,7 +23,7 @@ namespace {
 // Saves the shortcut at `path` to run `launcher` and reads it back as the shell will: the program
 // it names, which is `launcher` itself when the shortcut could hold its path.
 std::string SaveShortcut(const std::string& path, const std::string& launcher, const std::string& server) {
-    SaveShellLink(path, {launcher, "/launch", FolderName(std::string(DirectoryPart(launcher))), launcher,
+    SaveShellLink(path, {launcher, "/launch", FolderAsShown(std::string(DirectoryPart(launcher))), launcher,
                          ShortcutDescription(server)});
     return LoadShellLink(path).program;
 }

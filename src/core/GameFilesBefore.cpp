@@ -31,7 +31,7 @@ std::string GameFilesBefore::ClientPutBack() const {
     } catch (const ECodedError& error) {
         // Too short now to hold the span: another file took the client's place.
         if (error.ErrorCode() == EInOutError::kReadBeyondEnd) return ClientChangedSinceLaunch();
-        return ClientLeft(address_, FileErrorText(error.ErrorCode()));
+        return ClientNotPutBack(address_, FileErrorText(error.ErrorCode()));
     }
 }
 
@@ -48,6 +48,6 @@ std::string GameFilesBefore::PlayerFilePutBack() const {
         } catch (const ECodedError&) {
             readable = false;
         }
-        return PlayerFileLeft(now, readable, player_, FileErrorText(error.ErrorCode()));
+        return PlayerFileNotPutBack(now, readable, player_, FileErrorText(error.ErrorCode()));
     }
 }

@@ -1,6 +1,6 @@
 #include "PendingLookup.h"
 
-#include "WSocket.h"
+#include "SocketError.h"
 #include "win32/Win32Handle.h"
 
 namespace {

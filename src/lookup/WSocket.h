@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
+
+#include "SocketError.h"
 
 // The launcher's asynchronous IPv4 host-name lookup. Created and used on the GUI thread; the
 // completion arrives through that thread's message loop, never concurrently with a handler.
@@ -37,9 +38,4 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
-};
-
-class ESocketException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "WSocket.h"
+#include "SocketError.h"
 #include "win32/SystemLibrary.h"
 
 namespace {

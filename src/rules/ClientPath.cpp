@@ -11,7 +11,7 @@ std::string PlayerFilePath(std::string_view clientPath) {
     return std::string(DirectoryPart(clientPath)) + std::string(kPlayerFileName);
 }
 
-std::string FolderName(std::string folder) {
+std::string FolderAsShown(std::string folder) {
     if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
     return folder;
 }

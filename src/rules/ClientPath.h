@@ -13,7 +13,7 @@ constexpr std::string_view DirectoryPart(std::string_view path) {
 }
 
 // A folder as a sentence or Explorer names it: without its closing '\', unless it is a drive's root.
-std::string FolderName(std::string folder);
+std::string FolderAsShown(std::string folder);
 
 // player.dat beside the client is the directory part followed by this. A directory part ending
 // in '\' gives a doubled separator, which Windows resolves; an empty client path gives

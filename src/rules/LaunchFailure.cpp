@@ -58,7 +58,7 @@ std::string PlainFileError(int errorCode, const std::string& file, const std::st
             return file + " is in use by another program. Is the game running? Close it and " + retry + ".";
         case kAccessDenied:
         case kWriteProtected:
-            return "Windows denied access to " + file + " in " + FolderName(folder) +
+            return "Windows denied access to " + file + " in " + FolderAsShown(folder) +
                    ". The file may be read-only, or the folder may need other rights.";
         case kHandleDiskFull:
         case kDiskFullCode:
@@ -72,14 +72,14 @@ std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string
                                const std::string& systemText) {
     const std::string failed = std::string(StepName(step)) + " failed: ";
     if ((errorCode == kAccessDenied || errorCode == kWriteProtected) && step == LaunchStep::SavingSettings) {
-        return failed + "Windows does not let the launcher write in its folder, " + FolderName(folderPath) +
+        return failed + "Windows does not let the launcher write in its folder, " + FolderAsShown(folderPath) +
                ". Move the launcher to a folder you can write to, such as one in your Documents.";
     }
     if (errorCode == EInOutError::kReadBeyondEnd && step == LaunchStep::PatchingClient) {
         return failed + "the file is too short to be the game's client. Choose the game's own client.exe.";
     }
     if (errorCode == kFileExists && step == LaunchStep::KeepingOriginal) {
-        return failed + "a file named client.exe.original in " + FolderName(folderPath) +
+        return failed + "a file named client.exe.original in " + FolderAsShown(folderPath) +
                " is not the launcher's, and it is never written over. Move it elsewhere and press Launch again.";
     }
     if (errorCode == kBadExeFormat && step == LaunchStep::StartingClient) {
@@ -101,14 +101,14 @@ std::string DamagedRecordCause(const std::string& recordPath) {
            "again: the client's present bytes then become its original.";
 }
 
-std::string PutBackNote(const std::string& clientLeft, const std::string& playerLeft) {
-    if (clientLeft.empty() && playerLeft.empty()) return " The game's files were left as they were.";
+std::string PutBackNote(const std::string& clientNotPutBack, const std::string& playerNotPutBack) {
+    if (clientNotPutBack.empty() && playerNotPutBack.empty()) return " The game's files were left as they were.";
     return "\nPutting the game's files back failed too: " +
-           (clientLeft.empty() ? std::string("client.exe is as it was") : clientLeft) + "; " +
-           (playerLeft.empty() ? std::string("player.dat is as it was") : playerLeft) + ".";
+           (clientNotPutBack.empty() ? std::string("client.exe is as it was") : clientNotPutBack) + "; " +
+           (playerNotPutBack.empty() ? std::string("player.dat is as it was") : playerNotPutBack) + ".";
 }
 
-std::string ClientLeft(const AddressBytes& address, const std::string& reason) {
+std::string ClientNotPutBack(const AddressBytes& address, const std::string& reason) {
     std::string text = "client.exe still holds this launch's server address, ";
     for (size_t part = 0; part < address.size(); ++part) {
         if (part > 0) text += '.';
@@ -121,7 +121,7 @@ std::string ClientChangedSinceLaunch() {
     return "client.exe was changed by another program after this launch wrote it, and is left as it is";
 }
 
-std::string PlayerFileLeft(const std::optional<std::vector<uint8_t>>& now, bool nowReadable,
+std::string PlayerFileNotPutBack(const std::optional<std::vector<uint8_t>>& now, bool nowReadable,
                            const std::optional<std::vector<uint8_t>>& before, const std::string& reason) {
     const std::string state = !nowReadable ? "cannot be read" : now ? "holds " + PlayerFileWords(*now) : "is missing";
     const std::string was = before ? "it held " + PlayerFileWords(*before) : std::string("there was none");

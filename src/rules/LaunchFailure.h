@@ -37,17 +37,17 @@ std::string DamagedRecordWords(const std::string& recordPath);
 std::string DamagedRecordCause(const std::string& recordPath);
 
 // What a failed launch's message adds once it has put the game's files back as they were before
-// it: that they were left as they were, when `clientLeft` and `playerLeft` are both empty; else a
+// it: that they were left as they were, when `clientNotPutBack` and `playerNotPutBack` are both empty; else a
 // line that says which file is in which state, each of them described by its text (what it holds
 // now and why it could not be put back) or, when that is empty, as it was.
-std::string PutBackNote(const std::string& clientLeft, const std::string& playerLeft);
+std::string PutBackNote(const std::string& clientNotPutBack, const std::string& playerNotPutBack);
 
 // The state of a file a failed launch could not put back, for PutBackNote, with `reason` the
 // words for the error that stopped it: the client holding this launch's `address`; the client
 // changed by another program after this launch wrote it, so that it was left alone; player.dat
 // holding `now` (nothing: no file; not `nowReadable`: it could not be read either) where it held
 // `before`.
-std::string ClientLeft(const AddressBytes& address, const std::string& reason);
+std::string ClientNotPutBack(const AddressBytes& address, const std::string& reason);
 std::string ClientChangedSinceLaunch();
-std::string PlayerFileLeft(const std::optional<std::vector<uint8_t>>& now, bool nowReadable,
+std::string PlayerFileNotPutBack(const std::optional<std::vector<uint8_t>>& now, bool nowReadable,
                            const std::optional<std::vector<uint8_t>>& before, const std::string& reason);

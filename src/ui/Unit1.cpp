@@ -2,65 +2,26 @@
 
 #include <commctrl.h>
 
-#include <utility>
-
 #include "AddressFieldPaste.h"
-#include "AppTitle.h"
+#include "ControlIds.h"
 #include "Controls.h"
 #include "Dpi.h"
-#include "FontChoice.h"
-#include "win32/DeviceContext.h"
-#include "win32/LastError.h"
-#include "Form1Layout.h"
 #include "MessageBoxes.h"
-#include "ResourceIds.h"
 #include "SystemMenu.h"
-#include "rules/ClientPath.h"
 #include "core/DesktopShortcut.h"
 #include "core/LaunchClient.h"
 #include "core/OriginalClient.h"
-#include "rules/Messages.h"
 #include "core/PlayerFile.h"
 #include "core/SettingsFile.h"
+#include "rules/ClientPath.h"
 #include "rules/ExtractPart.h"
+#include "rules/Messages.h"
+#include "win32/LastError.h"
 #include "win32/StartProcess.h"
-#include "win32/Text.h"
-
-namespace {
-
-constexpr wchar_t kClassName[] = L"TForm1";
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD kExStyle = 0;
-
-void RegisterFormClass(HINSTANCE instance, WNDPROC windowProc) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.hInstance = instance;
-    // Shared icons and cursors belong to the system: nothing to release. The window takes icons of
-    // its DPI's sizes as it is laid out (Form1Art.h).
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APPLICATION_ICON));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kClassName;
-    if (!RegisterClassExW(&windowClass)) ThrowLastError("RegisterClassEx");
-}
-
-// The window's outer size at `dpi`.
-SIZE FormSize(int dpi) {
-    return WindowSizeForClient(ScaleToDpi(kForm1Bounds.width, dpi), ScaleToDpi(kForm1Bounds.height, dpi), kStyle,
-                               kExStyle, dpi);
-}
-
-}  // namespace
 
 TForm1::TForm1(HINSTANCE instance) {
-    RegisterFormClass(instance, WndProc);
-    // Made at its size for the system's DPI; OnCreate corrects it where the window's monitor has
-    // another, since a window resized after it is made costs another round of messages.
-    const SIZE size = FormSize(SystemDpi());
-    CreateWindowExW(kExStyle, kClassName, kApplicationTitle, kStyle, kForm1Bounds.left, kForm1Bounds.top, size.cx,
-                    size.cy, nullptr, nullptr, instance, this);
+    RegisterForm1Class(instance, WndProc);
+    CreateForm1Window(instance, this);
     // A window that could not make its controls is no window: the reason goes to the caller.
     if (creationError_) std::rethrow_exception(creationError_);
     if (!hwnd_) ThrowLastError("CreateWindowEx");
@@ -109,17 +70,16 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORSTATIC:
             return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         case WM_ACTIVATE:
-            OnActivate(LOWORD(wParam) != WA_INACTIVE);
+            busy_.OnActivate(LOWORD(wParam) != WA_INACTIVE);
             break;
         case WM_SETFOCUS:
-            OnSetFocus();
+            busy_.OnSetFocus();
             return 0;
         case WM_SETCURSOR:
-            if (!launching_) break;
-            SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-            return TRUE;
+            if (busy_.OnSetCursor()) return TRUE;
+            break;
         case WM_CLOSE:
-            if (launching_) return 0;  // the launch ends the window itself
+            if (busy_.Busy()) return 0;  // the launch ends the window itself
             break;
         case WM_INITMENUPOPUP:
             if (HIWORD(lParam)) OnInitSystemMenu(reinterpret_cast<HMENU>(wParam));
@@ -144,26 +104,13 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TForm1::OnCreate() {
-    // Each control is made at its place at the window's DPI; the layout then only gives them their
-    // font and grows a label whose text is wider than its design.
     const int dpi = WindowDpi(hwnd_);
-    for (const ControlSpec& entry : kForm1Controls) {
-        if (entry.kind == ControlKind::SpinEdit) {
-            SpinEdit1.Create(hwnd_, IDC_SPINEDIT1, IDC_SPINEDIT1_UPDOWN, entry.rect, dpi);
-        } else {
-            CreateControl(hwnd_, entry, dpi);
-        }
-    }
+    look_.CreateControls(hwnd_, SpinEdit1, dpi);
     EnableAddressPaste(hwnd_);
     AddSystemMenuItems(hwnd_);
     accessibleNames_.SetWhenAsked(hwnd_);
-    LayOut(dpi);
-    const SIZE size = FormSize(dpi);
-    RECT frame{};
-    GetWindowRect(hwnd_, &frame);
-    if (frame.right - frame.left != size.cx || frame.bottom - frame.top != size.cy) {
-        SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    look_.LayOut(hwnd_, SpinEdit1, dpi);
+    SizeForm1ForDpi(hwnd_, dpi);
     WSocket1.OnDnsLookupDone = [this](TWSocket*, uint16_t error) { WSocket1DnsLookupDone(error); };
     WSocket1.OnError = [this](const std::string& errorText) { ShowErrorReport(hwnd_, errorText); };
 
@@ -171,35 +118,15 @@ void TForm1::OnCreate() {
     ReportingErrors(hwnd_, [this] { FormCreate(); });
 }
 
-// The font, the place of every control and the art at `dpi`: the font first, since labels grow
-// to their text. Nothing is redrawn here: the window is either not shown yet or redrawn whole after.
-void TForm1::LayOut(int dpi) {
-    FontHandle font = ChooseForm1Font(hwnd_, dpi);
-    for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
-    }
-    font_ = std::move(font);  // the old font goes only now that no control uses it
-    WindowDc measure(hwnd_);
-    SelectedObject measureFont(measure.get(), font_.get());
-    for (const ControlSpec& entry : kForm1Controls) {
-        if (entry.kind == ControlKind::SpinEdit) {
-            SpinEdit1.Place(measure.get(), entry, dpi);
-        } else {
-            PlaceControl(hwnd_, measure.get(), entry, dpi);
-        }
-    }
-    art_.Show(hwnd_, Control(IDC_IMAGE1), dpi);
-}
-
 void TForm1::OnDpiChanged(int dpi, const RECT& suggested) {
-    LayOut(dpi);
+    look_.LayOut(hwnd_, SpinEdit1, dpi);
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void TForm1::OnCommand(int id, int code) {
-    if (launching_) return;
+    if (busy_.Busy()) return;
     if (code == BN_CLICKED) {
         switch (id) {
             case IDC_BUTTON1: Button1Click(); return;
@@ -227,15 +154,6 @@ LRESULT TForm1::OnCtlColorStatic(HDC dc, HWND control) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(color));
 }
 
-void TForm1::OnActivate(bool active) {
-    HWND focus = GetFocus();
-    if (!active && IsChild(hwnd_, focus)) focus_ = focus;
-}
-
-void TForm1::OnSetFocus() {
-    SetFocus(focus_ && IsChild(hwnd_, focus_) ? focus_ : GetNextDlgTabItem(hwnd_, nullptr, FALSE));
-}
-
 // Checked as the menu opens: the record may have come or gone since the window opened.
 void TForm1::OnInitSystemMenu(HMENU menu) {
     EnableSystemMenuItem(menu, IDM_RESTORE_ORIGINAL, HasOriginal(ControlText(Control(IDC_LABELEDEDIT1))));
@@ -243,7 +161,7 @@ void TForm1::OnInitSystemMenu(HMENU menu) {
 
 bool TForm1::OnSystemCommand(WPARAM command) {
     const UINT item = SystemMenuItemOf(command);
-    if (item && launching_) return true;  // held off until the launch is over, as every command
+    if (item && busy_.Busy()) return true;  // held off until the launch is over, as every command
     switch (item) {
         case IDM_RESTORE_ORIGINAL: RestoreOriginalClick(); return true;
         case IDM_CREATE_SHORTCUT: CreateShortcutClick(); return true;
@@ -276,17 +194,16 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    LaunchOutcome launch;
-    {
-        // Commands wait until the launch is over; the window keeps answering meanwhile.
-        const Launching busy(*this);
-        launch = LaunchClient(SettingsForLaunch(), SpinEdit1.HoldsNumber());
-        if (!launch.message) {
+    // Commands wait until the launch is over; the window keeps answering meanwhile.
+    const LaunchOutcome launch = busy_.While([this] {
+        LaunchOutcome outcome = LaunchClient(SettingsForLaunch(), SpinEdit1.HoldsNumber());
+        if (!outcome.message) {
             // The client runs: the launcher gets out of its way while it starts.
             ShowWindow(hwnd_, SW_HIDE);
-            WaitUntilReady(launch.client.get(), kClientReadyWaitMs);
+            WaitUntilReady(outcome.client.get(), kClientReadyWaitMs);
         }
-    }
+        return outcome;
+    });
     if (launch.message) {
         ShowMessage(hwnd_, *launch.message);
     } else {
@@ -295,45 +212,22 @@ void TForm1::Button2Click() {
     }
 }
 
-TForm1::Launching::Launching(TForm1& form) : form_(form), cursor_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {
-    form_.launching_ = true;
-    // A disabled window loses the focus: it goes back to the same control when a message closes.
-    if (HWND focus = GetFocus(); IsChild(form_.hwnd_, focus)) form_.focus_ = focus;
-    EnableWindow(form_.hwnd_, FALSE);
-}
-
-TForm1::Launching::~Launching() {
-    EnableWindow(form_.hwnd_, TRUE);
-    form_.launching_ = false;
-    SetCursor(cursor_);
-}
-
-void TForm1::CreateShortcutClick() {
-    std::string message;
-    {
-        // It saves the settings as a launch does: no launch may start meanwhile.
-        const Launching busy(*this);
-        message = CreateDesktopShortcut(SettingsForLaunch(), SpinEdit1.HoldsNumber());
-    }
-    ShowMessage(hwnd_, message);
-}
-
-void TForm1::RestoreOriginalClick() {
-    std::string message;
-    {
-        // It waits for the launch lock as a launch does: no launch may start meanwhile.
-        const Launching busy(*this);
-        message = RestoreOriginal(ControlText(Control(IDC_LABELEDEDIT1))).message;
-    }
-    ShowMessage(hwnd_, message);
-}
-
 void TForm1::Button3Click() { WSocket1.DnsLookup(ControlText(Control(IDC_LABELEDEDIT3))); }
 
 void TForm1::WSocket1DnsLookupDone(uint16_t error) {
-    if (launching_) return;  // the launch has read the fields: they stay as it found them
+    if (busy_.Busy()) return;  // a launch has read the fields: they stay as it found them
     auto fields = AddressFieldsFromLookup(WSocket1.DnsResult(), error);
     for (size_t part = 0; part < fields.size(); ++part) SetControlText(Control(kAddressFields[part]), fields[part]);
+}
+
+void TForm1::RestoreOriginalClick() {
+    // It waits for the launch lock as a launch does.
+    ShowMessage(hwnd_, busy_.While([this] { return RestoreOriginal(ControlText(Control(IDC_LABELEDEDIT1))).message; }));
+}
+
+void TForm1::CreateShortcutClick() {
+    // It saves the settings as a launch does.
+    ShowMessage(hwnd_, busy_.While([this] { return CreateDesktopShortcut(SettingsForLaunch(), SpinEdit1.HoldsNumber()); }));
 }
 
 LauncherSettings TForm1::SettingsForLaunch() {

@@ -5,15 +5,16 @@
 #include <exception>
 
 #include "AccessibleNames.h"
-#include "Form1Art.h"
+#include "Form1Frame.h"
 #include "OpenDialog.h"
 #include "SpinEdit.h"
-#include "rules/LauncherSettings.h"
-#include "win32/Win32Handle.h"
+#include "WindowBusy.h"
 #include "lookup/WSocket.h"
+#include "rules/LauncherSettings.h"
 
 // The launcher's one window. It owns its controls, the Browse dialog and the lookup component;
-// the window procedure only dispatches, and each command is one handler.
+// the window procedure only dispatches, and each command is one handler that calls the
+// operation it names.
 class TForm1 {
 public:
     // Creates the window, hidden, with its controls filled by FormCreate.
@@ -35,16 +36,13 @@ private:
     void OnCommand(int id, int code);
     LRESULT OnNotify(const NMHDR& header);
     LRESULT OnCtlColorStatic(HDC dc, HWND control);
-    void OnActivate(bool active);
-    void OnSetFocus();
     void OnDpiChanged(int dpi, const RECT& suggested);
     void OnInitSystemMenu(HMENU menu);
     bool OnSystemCommand(WPARAM command);
 
-    void LayOut(int dpi);
     HWND Control(int id) const;
 
-    // The handlers of the design.
+    // The handlers of the design, and of the system menu's items.
     void FormCreate();
     void Button1Click();
     void Button2Click();
@@ -56,26 +54,11 @@ private:
     // The settings the controls hold, as Launch takes them.
     LauncherSettings SettingsForLaunch();
 
-    // While a launch runs: the window disabled, the wait cursor shown, commands and closing held off.
-    class Launching {
-    public:
-        explicit Launching(TForm1& form);
-        ~Launching();
-        Launching(const Launching&) = delete;
-        Launching& operator=(const Launching&) = delete;
-
-    private:
-        TForm1& form_;
-        HCURSOR cursor_;
-    };
-
     HWND hwnd_ = nullptr;
     std::exception_ptr creationError_;  // what made WM_CREATE fail
-    bool launching_ = false;
     bool launched_ = false;
-    HWND focus_ = nullptr;  // the control to give the focus back to when the window is activated
-    UniqueHandle<HFONT, DeleteObject> font_;
-    TForm1Art art_;
+    TWindowBusy busy_{hwnd_};
+    TForm1Look look_;
     TAccessibleNames accessibleNames_;
     TSpinEdit SpinEdit1{kPlayerIdRange};
     TOpenDialog OpenDialog1;

@@ -34,9 +34,9 @@ TEST(ClientPath, PlayerFileSitsBesideTheClient) {
 }
 
 TEST(ClientPath, FolderNameDropsTheClosingSeparatorButKeepsADrivesRoot) {
-    EXPECT_EQ(FolderName("C:\\Games\\Vorthane\\"), "C:\\Games\\Vorthane");
-    EXPECT_EQ(FolderName("C:\\Games"), "C:\\Games");
-    EXPECT_EQ(FolderName("C:\\"), "C:\\");
+    EXPECT_EQ(FolderAsShown("C:\\Games\\Vorthane\\"), "C:\\Games\\Vorthane");
+    EXPECT_EQ(FolderAsShown("C:\\Games"), "C:\\Games");
+    EXPECT_EQ(FolderAsShown("C:\\"), "C:\\");
 }
 
 }  // namespace

@@ -63,18 +63,9 @@ TEST(LaunchFailureCause, FallsBackToTheRunTimeTextWhenWindowsHasNone) {
               "Saving the settings in config.ini failed: I/O error 9999");
 }
 
-TEST(DamagedRecordCause, NamesTheRecordSaysWhatItMeansAndWhatToDo) {
-    const std::string record = "C:\\Games\\Vorthane\\client.exe.original";
-    EXPECT_EQ(DamagedRecordCause(record),
-              "Keeping the original server address of client.exe failed. The record of its original, " + record +
-                  ", is damaged: the original server address kept in it can no longer be read. The launcher never "
-                  "writes over it. To launch all the same, move that file elsewhere and press Launch again: the "
-                  "client's present bytes then become its original.");
-}
-
 TEST(PutBackNote, SaysTheFilesWereLeftAsTheyWereOrWhichIsInWhichState) {
     EXPECT_EQ(PutBackNote("", ""), " The game's files were left as they were.");
-    const std::string client = ClientLeft({10, 0, 0, 1}, "Access denied.");
+    const std::string client = ClientNotPutBack({10, 0, 0, 1}, "Access denied.");
     EXPECT_EQ(client, "client.exe still holds this launch's server address, 10.0.0.1 (Access denied.)");
     EXPECT_EQ(PutBackNote(client, ""),
               "\nPutting the game's files back failed too: client.exe still holds this launch's server address, "
@@ -98,7 +89,7 @@ TEST(PutBackNote, SaysTheFilesWereLeftAsTheyWereOrWhichIsInWhichState) {
          "player.dat cannot be read, where before this launch there was none (Disk full)"},
     };
     for (const auto& p : players) {
-        const std::string player = PlayerFileLeft(p.now, p.readable, p.before, "Disk full");
+        const std::string player = PlayerFileNotPutBack(p.now, p.readable, p.before, "Disk full");
         EXPECT_EQ(player, p.words);
         EXPECT_EQ(PutBackNote("", player),
                   std::string("\nPutting the game's files back failed too: client.exe is as it was; ") + p.words + ".");

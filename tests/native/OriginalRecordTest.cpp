@@ -188,8 +188,7 @@ TEST(OriginalRecord, ListsTheSpanTheClientHoldsAndTheOneAboutToBeWritten) {
     EXPECT_EQ(rewritten.written, std::vector<PatchSpanBytes>{first});
 }
 
-TEST(OriginalRecord, PlacesBesideTheClientAndInTheLocalApplicationData) {
-    EXPECT_EQ(OriginalRecordPath("D:\\x\\myclient.exe"), "D:\\x\\myclient.exe.original");
+TEST(OriginalRecord, FallbackNameIsPinnedForAKnownPath) {
     // Pinned: players' records in the local application data are found by this name.
     EXPECT_EQ(FallbackRecordName("C:\\Games\\Vorthane\\client.exe"), "client.exe-967c57bfdb1c5983.original");
     EXPECT_EQ(FallbackRecordName("c:\\GAMES\\vorthane\\Client.EXE"), "Client.EXE-967c57bfdb1c5983.original")

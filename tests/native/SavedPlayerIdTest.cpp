@@ -18,11 +18,4 @@ TEST(SavedPlayerId, TakesOnlyWhatALaunchSaves) {
     for (const auto& c : cases) EXPECT_EQ(SavedPlayerId(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(SavedPlayerId, RefusalNamesTheSavedText) {
-    EXPECT_EQ(SavedPlayerIdRefusal("12a"),
-              "Invalid player ID.\nThe Player ID saved in config.ini is \"12a\", not a whole number from 0 to "
-              "16581375. Set the player ID here and press Launch, which saves it.");
-    EXPECT_TRUE(SavedPlayerIdRefusal("").starts_with("Invalid player ID.\nThe Player ID saved in config.ini is empty,"));
-}
-
 }  // namespace

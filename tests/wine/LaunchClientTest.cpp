@@ -231,7 +231,9 @@ TEST_F(LaunchClientTest, DamagedRecordOfTheOriginalStopsTheLaunch) {
 
     ExpectFailure(Launch(), Messages::kInvalidClientPath,
                   "Keeping the original server address of client.exe failed. The record of its original, " + kept +
-                      ", is damaged");
+                      ", is damaged: the original server address kept in it can no longer be read. The launcher never "
+                      "writes over it. To launch all the same, move that file elsewhere and press Launch again: the "
+                      "client's present bytes then become its original.");
 
     EXPECT_TRUE(ReadBytes(settings_.ClientPath) == client);
     EXPECT_EQ(ReadBytes(kept), damaged);

@@ -1,0 +1,5 @@
+#include "Left.h"
+
+#include "Right.h"
+
+void Left() { Right(); }

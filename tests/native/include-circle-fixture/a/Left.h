@@ -1,0 +1,3 @@
+#pragma once
+// Half of a circle the check must find.
+void Left();

@@ -1,0 +1,5 @@
+#include "Right.h"
+
+#include "a/Left.h"
+
+void Right() {}

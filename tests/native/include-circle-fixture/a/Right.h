@@ -1,0 +1,3 @@
+#pragma once
+// The other half.
+void Right();
