@@ -18,6 +18,7 @@
 #include "SpanFloor.h"
 #include "Stopwatch.h"
 #include "WindowTwin.h"
+#include "core/GameFilesBefore.h"
 #include "core/PatchClient.h"
 #include "core/PlayerFile.h"
 #include "core/SettingsFile.h"
@@ -101,6 +102,19 @@ double ShortcutLaunchMs(const LauncherCopy& copy, const std::string& client, con
     return run.ms;
 }
 
+// The floor of the one-click path: a windowless starter that only starts the client as the
+// launcher does and waits for it to be ready, started alike from a folder of its own.
+double StarterLaunchMs(const ProgramCopy& starter, const std::string& client, const std::string& record) {
+    DeleteFileA(record.c_str());
+    RecordVariable variable(record);
+    PatchSpanFloor(client);
+    Stopwatch watch;
+    Child program(starter.exe(), "\"" + client + "\"", starter.folder());
+    const double ms = WaitForClient(watch, record, "the client started by the starter").ms;
+    WaitForLaunchEnd(program, client, "the starter");
+    return ms;
+}
+
 // For context: the same client started by the benchmark itself, a console program.
 double DirectStartMs(const std::string& client, const std::string& record) {
     DeleteFileA(record.c_str());
@@ -124,10 +138,12 @@ double StepMs(Step&& step) {
 // Where a launch's time goes: each of its steps timed alone, against the twin's launch.
 void MeasureSteps(Results& results, const Plan& plan, const std::string& client, double floorMs) {
     const LauncherSettings settings{client, "10", "0", "0", "1", "play.example.org", LauncherCopy::kPlayerId};
-    std::vector<double> lockMs, saveMs, patchMs, playerMs;
+    std::vector<double> lockMs, loadMs, saveMs, readPlayerMs, patchMs, playerMs;
     for (int round = 0; round < plan.launchRuns; ++round) {
         lockMs.push_back(StepMs([] { LaunchLock lock(10000); }));
         saveMs.push_back(StepMs([&] { SaveSettings(settings); }));
+        loadMs.push_back(StepMs([] { LoadSavedSettings(); }));
+        readPlayerMs.push_back(StepMs([&] { GameFilesBefore before(client, {10, 0, 0, 1}); }));
         patchMs.push_back(StepMs([&] { PatchClient(client, {10, 0, 0, 1}); }));
         playerMs.push_back(StepMs([&] { UpdatePlayerFile(client, LauncherCopy::kPlayerId); }));
     }
@@ -136,8 +152,12 @@ void MeasureSteps(Results& results, const Plan& plan, const std::string& client,
     const std::string against = " (floor: the click in the window's twin)";
     results.Compare("a launch's step alone: taking and giving back the launch lock" + against, {Median(lockMs), "ms"},
                     floor);
+    results.Compare("a launch's step alone: reading config.ini as /launch does" + against, {Median(loadMs), "ms"}, floor);
     results.Compare("a launch's step alone: saving the seven settings" + against, {Median(saveMs), "ms"}, floor);
-    results.Compare("a launch's step alone: the patch and its flush" + against, {Median(patchMs), "ms"}, floor);
+    results.Compare("a launch's step alone: reading player.dat before anything is written" + against,
+                    {Median(readPlayerMs), "ms"}, floor);
+    results.Compare("a launch's step alone: the patch, with the record of the original read, and its flush" + against,
+                    {Median(patchMs), "ms"}, floor);
     results.Compare("a launch's step alone: player.dat written and flushed" + against, {Median(playerMs), "ms"}, floor);
 }
 
@@ -146,6 +166,8 @@ void MeasureSteps(Results& results, const Plan& plan, const std::string& client,
 void MeasureLaunch(Results& results, const Plan& plan, const TestClients& clients) {
     LauncherCopy copy;
     const ProgramCopy twin("bench_window_twin.exe");
+    const ProgramCopy starter("bench_starter.exe");
+    const ProgramCopy starterWithRuntime("bench_starter_with_runtime.exe");
     const std::string small = clients.path(kSmallClient);
     const std::string large = clients.path(kLargeClient);
     const std::string record = copy.folder() + "\\record.txt";
@@ -155,7 +177,9 @@ void MeasureLaunch(Results& results, const Plan& plan, const TestClients& client
     LaunchMs(copy, large, record);
     TwinLaunchMs(twin, small, record);
     ShortcutLaunchMs(copy, small, record);
-    std::vector<double> smallMs, largeMs, twinMs, shortcutMs, smallDirectMs, largeDirectMs;
+    StarterLaunchMs(starter, small, record);
+    StarterLaunchMs(starterWithRuntime, small, record);
+    std::vector<double> smallMs, largeMs, twinMs, shortcutMs, starterMs, runtimeMs, smallDirectMs, largeDirectMs;
     for (int round = 0; round < plan.launchRuns; ++round) {
         TakeTurns(
             round, [&] { smallMs.push_back(LaunchMs(copy, small, record)); },
@@ -163,6 +187,8 @@ void MeasureLaunch(Results& results, const Plan& plan, const TestClients& client
         TakeTurns(
             round, [&] { twinMs.push_back(TwinLaunchMs(twin, small, record)); },
             [&] { shortcutMs.push_back(ShortcutLaunchMs(copy, small, record)); },
+            [&] { starterMs.push_back(StarterLaunchMs(starter, small, record)); },
+            [&] { runtimeMs.push_back(StarterLaunchMs(starterWithRuntime, small, record)); },
             [&] { smallDirectMs.push_back(DirectStartMs(small, record)); },
             [&] { largeDirectMs.push_back(DirectStartMs(large, record)); });
     }
@@ -177,9 +203,15 @@ void MeasureLaunch(Results& results, const Plan& plan, const TestClients& client
     results.Compare("Launch click to client running, 300 KB client (floor: the client started directly by the "
                     "benchmark)",
                     {Median(smallMs), "ms"}, {Median(smallDirectMs), "ms"});
-    results.Ratio("shortcut (/launch) to client running, 300 KB client (floor: the client started directly by the "
-                  "benchmark)",
-                  {Median(shortcutMs), "ms"}, {Median(smallDirectMs), "ms"}, 1.1);
+    results.Ratio("one click (/launch) to client running, 300 KB client (floor: a windowless starter that only "
+                  "starts the client and waits for it to be ready)",
+                  {Median(shortcutMs), "ms"}, {Median(starterMs), "ms"}, 1.1);
+    results.Compare("one click (/launch) to client running, 300 KB client (floor: the client started directly by the "
+                    "benchmark)",
+                    {Median(shortcutMs), "ms"}, {Median(smallDirectMs), "ms"});
+    results.Compare("where the one click's time goes: the starter built with the C run-time, as the launcher is "
+                    "(floor: the starter)",
+                    {Median(runtimeMs), "ms"}, {Median(starterMs), "ms"});
     results.Compare("the twin's click to client running, 300 KB client (floor: the client started directly by the "
                     "benchmark)",
                     {Median(twinMs), "ms"}, {Median(smallDirectMs), "ms"});

@@ -12,6 +12,7 @@
 #include "FieldNames.h"
 #include "MessageBoxes.h"
 #include "win32/Text.h"
+#include "win32/CommonControls.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ TAccessibleNames::~TAccessibleNames() { Clear(); }
 void TAccessibleNames::SetWhenAsked(HWND form) {
     form_ = form;
     const auto names = reinterpret_cast<DWORD_PTR>(this);
-    SetWindowSubclass(form, SetOnRequest, kSubclassId, names);
+    CommonControls().SetWindowSubclass(form, SetOnRequest, kSubclassId, names);
     for (const FieldName& field : Form1FieldNames()) {
-        SetWindowSubclass(GetDlgItem(form, field.id), SetOnRequest, kSubclassId, names);
+        CommonControls().SetWindowSubclass(GetDlgItem(form, field.id), SetOnRequest, kSubclassId, names);
     }
 }
 
@@ -36,9 +37,9 @@ LRESULT CALLBACK TAccessibleNames::SetOnRequest(HWND window, UINT message, WPARA
         auto* self = reinterpret_cast<TAccessibleNames*>(names);
         ReportingErrors(self->form_, [self] { self->Set(); });
     } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, SetOnRequest, id);
+        CommonControls().RemoveWindowSubclass(window, SetOnRequest, id);
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return CommonControls().DefSubclassProc(window, message, wParam, lParam);
 }
 
 void TAccessibleNames::Set() {

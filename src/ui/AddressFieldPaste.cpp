@@ -9,6 +9,7 @@
 #include "Controls.h"
 #include "MessageBoxes.h"
 #include "win32/Text.h"
+#include "win32/CommonControls.h"
 
 namespace {
 
@@ -55,13 +56,15 @@ LRESULT CALLBACK AddressFieldProc(HWND field, UINT message, WPARAM wParam, LPARA
         ReportingErrors(GetParent(field), [&] { pasted = PasteAddress(GetParent(field)); });
         if (pasted) return 0;
     } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(field, AddressFieldProc, kSubclassId);
+        CommonControls().RemoveWindowSubclass(field, AddressFieldProc, kSubclassId);
     }
-    return DefSubclassProc(field, message, wParam, lParam);
+    return CommonControls().DefSubclassProc(field, message, wParam, lParam);
 }
 
 }  // namespace
 
 void EnableAddressPaste(HWND form) {
-    for (int id : kAddressFields) SetWindowSubclass(GetDlgItem(form, id), AddressFieldProc, kSubclassId, 0);
+    for (int id : kAddressFields) {
+        CommonControls().SetWindowSubclass(GetDlgItem(form, id), AddressFieldProc, kSubclassId, 0);
+    }
 }

@@ -2,7 +2,6 @@
 // the original server address back into the client named in config.ini, without a window; with
 // /launch it launches with the saved settings, and opens the window only when the launch refuses.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <optional>
 #include <string>
@@ -69,8 +68,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     if (option == LauncherOption::Restore) return RestoreFromCommandLine();
     std::optional<std::string> refusal;
     if (option == LauncherOption::Launch && LaunchFromCommandLine(refusal)) return 0;
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-    InitCommonControlsEx(&controls);
     int exitCode = 1;
     ReportingErrors(nullptr, [&] {
         TForm1 Form1(instance);

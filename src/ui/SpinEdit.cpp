@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "MessageBoxes.h"
 #include "rules/IntegerRule.h"
+#include "win32/CommonControls.h"
 
 namespace {
 constexpr UINT_PTR kSubclassId = 1;
@@ -39,7 +40,7 @@ void TSpinEdit::Create(HWND parent, int editId, int upDownId, const LayoutRect& 
     // Made with its first value, which costs no round of change notifications.
     edit_ = CreateChild(parent, editId, L"Edit", std::to_string(range_.min),
                         WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, EditRect(rect, dpi), WS_EX_CLIENTEDGE);
-    SetWindowSubclass(edit_, EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    CommonControls().SetWindowSubclass(edit_, EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void TSpinEdit::Place(HDC measure, const ControlSpec& entry, int dpi) {
@@ -73,7 +74,7 @@ LRESULT TSpinEdit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_GETDLGCODE: {
             // Enter reaches the field, to be refused there, instead of the dialog navigation.
-            LRESULT code = DefSubclassProc(edit_, message, wParam, lParam);
+            LRESULT code = CommonControls().DefSubclassProc(edit_, message, wParam, lParam);
             auto* keyMessage = reinterpret_cast<const MSG*>(lParam);
             if (keyMessage && keyMessage->message == WM_KEYDOWN && keyMessage->wParam == VK_RETURN) {
                 code |= DLGC_WANTMESSAGE;
@@ -93,8 +94,8 @@ LRESULT TSpinEdit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_NCDESTROY:
-            RemoveWindowSubclass(edit_, EditProc, kSubclassId);
+            CommonControls().RemoveWindowSubclass(edit_, EditProc, kSubclassId);
             break;
     }
-    return DefSubclassProc(edit_, message, wParam, lParam);
+    return CommonControls().DefSubclassProc(edit_, message, wParam, lParam);
 }

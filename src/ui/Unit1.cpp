@@ -16,10 +16,12 @@
 #include "rules/ClientPath.h"
 #include "rules/ExtractPart.h"
 #include "rules/Messages.h"
+#include "win32/CommonControls.h"
 #include "win32/LastError.h"
 #include "win32/StartProcess.h"
 
 TForm1::TForm1(HINSTANCE instance) {
+    LoadCommonControls();
     RegisterForm1Class(instance, WndProc);
     CreateForm1Window(instance, this);
     // A window that could not make its controls is no window: the reason goes to the caller.
