@@ -45,7 +45,7 @@ HWND CreateChild(HWND parent, int id, const wchar_t* className, const std::strin
     return child;
 }
 
-void CreateControl(HWND parent, const ControlSpec& entry, int dpi) {
+void CreateControl(HWND parent, const ControlSpec& entry, int dpi, const std::string& text) {
     const LayoutRect rect = ScaleToDpi(entry.rect, dpi);
     switch (entry.kind) {
         case ControlKind::Image:
@@ -58,7 +58,7 @@ void CreateControl(HWND parent, const ControlSpec& entry, int dpi) {
                             ScaleToDpi(LabelAbove(entry.rect, entry.labelWidth), dpi));
             }
             DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (entry.readOnly ? ES_READONLY : 0);
-            HWND edit = CreateChild(parent, entry.id, L"Edit", "", style, rect, WS_EX_CLIENTEDGE);
+            HWND edit = CreateChild(parent, entry.id, L"Edit", text, style, rect, WS_EX_CLIENTEDGE);
             if (entry.maxLength) SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(entry.maxLength), 0);
             return;
         }

@@ -12,9 +12,9 @@
 HWND CreateChild(HWND parent, int id, const wchar_t* className, const std::string& text, DWORD style,
                  const LayoutRect& rect, DWORD exStyle = 0);
 
-// An image, edit (with its label when it has one), button or label, at its place at `dpi`; not
-// the spin field.
-void CreateControl(HWND parent, const ControlSpec& entry, int dpi);
+// An image, edit (with its label when it has one, and `text` in it), button or label, at its
+// place at `dpi`; not the spin field.
+void CreateControl(HWND parent, const ControlSpec& entry, int dpi, const std::string& text = "");
 
 // Moves a control, and a labelled edit's label, to its place at `dpi`; labels are measured in
 // `measure`, which holds the controls' font.

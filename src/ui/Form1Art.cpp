@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Dpi.h"
 #include "ResourceIds.h"
 #include "win32/DeviceContext.h"
 #include "win32/SystemLibrary.h"
@@ -75,8 +76,14 @@ void TForm1Art::Show(HWND form, HWND image, int dpi) {
     SendMessageW(image, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.get()));
     picture_ = std::move(picture);  // the old picture goes only now that the control no longer shows it
 
-    IconHandle small = IconOfSize(MetricAtDpi(SM_CXSMICON, dpi));
-    IconHandle big = IconOfSize(MetricAtDpi(SM_CXICON, dpi));
+    // The class's icons are those of the system's DPI: only another DPI (a monitor of its own)
+    // needs icons of its sizes; a window of the system's DPI loads none.
+    IconHandle small, big;
+    if (dpi != SystemDpi()) {
+        small = IconOfSize(MetricAtDpi(SM_CXSMICON, dpi));
+        big = IconOfSize(MetricAtDpi(SM_CXICON, dpi));
+    }
+    if (!small.valid() && !smallIcon_.valid()) return;  // the class's icons, as before
     SendMessageW(form, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
     SendMessageW(form, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big.get()));
     smallIcon_ = std::move(small);

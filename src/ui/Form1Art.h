@@ -5,7 +5,8 @@
 
 // The window's picture and icons at the window's DPI. The picture, drawn at twice the design's
 // size (src/ui/art/make-art.sh), is scaled smoothly to its control's size; the icons are of the
-// sizes Windows shows them at that DPI.
+// sizes Windows shows them at that DPI: the class's own at the system's DPI, and others loaded
+// only for a monitor of another DPI.
 class TForm1Art {
 public:
     // Shows in `image` its picture, of its size, and gives `form` its icons, for `dpi`.

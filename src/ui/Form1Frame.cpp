@@ -56,14 +56,14 @@ void SizeForm1ForDpi(HWND window, int dpi) {
     }
 }
 
-void TForm1Look::CreateControls(HWND window, TSpinEdit& spinEdit, int dpi) {
+void TForm1Look::CreateControls(HWND window, TSpinEdit& spinEdit, int dpi, const StartupFill& fill) {
     // Each control is made at its place; the layout then only gives them their font and grows a
     // label whose text is wider than its design.
     for (const ControlSpec& entry : kForm1Controls) {
         if (entry.kind == ControlKind::SpinEdit) {
-            spinEdit.Create(window, IDC_SPINEDIT1, IDC_SPINEDIT1_UPDOWN, entry.rect, dpi);
+            spinEdit.Create(window, IDC_SPINEDIT1, IDC_SPINEDIT1_UPDOWN, entry.rect, dpi, fill.settings.PlayerId);
         } else {
-            CreateControl(window, entry, dpi);
+            CreateControl(window, entry, dpi, fill.TextOf(entry.id));
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "Form1Art.h"
 #include "SpinEdit.h"
+#include "StartupFill.h"
 #include "win32/Win32Handle.h"
 
 // The launcher's window as the design draws it: its frame (class, caption, style, size) and its
@@ -21,8 +22,9 @@ void SizeForm1ForDpi(HWND window, int dpi);
 // The controls' font, the picture and the icons at the window's DPI, for as long as the window lives.
 class TForm1Look {
 public:
-    // Makes each control at its place at `dpi`; the spin field is the window's own.
-    void CreateControls(HWND window, TSpinEdit& spinEdit, int dpi);
+    // Makes each control at its place at `dpi`, each field with its text from `fill`; the spin
+    // field is the window's own.
+    void CreateControls(HWND window, TSpinEdit& spinEdit, int dpi, const StartupFill& fill);
     // The font, the place of every control and the art at `dpi`: the font first, since labels grow
     // to their text. Nothing is redrawn: the window is either not shown yet or redrawn whole after.
     void LayOut(HWND window, TSpinEdit& spinEdit, int dpi);

@@ -12,8 +12,8 @@ class TSpinEdit {
 public:
     explicit TSpinEdit(SpinRange range) : range_(range) {}
 
-    // Makes the field at its place at `dpi`.
-    void Create(HWND parent, int editId, int upDownId, const LayoutRect& rect, int dpi);
+    // Makes the field at its place at `dpi`, showing `value` brought into the range.
+    void Create(HWND parent, int editId, int upDownId, const LayoutRect& rect, int dpi, int64_t value);
     // Moves the field to its place at `dpi`; its widest number is measured in `measure`, which
     // holds the controls' font.
     void Place(HDC measure, const ControlSpec& entry, int dpi);

@@ -107,7 +107,8 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TForm1::OnCreate() {
     const int dpi = WindowDpi(hwnd_);
-    look_.CreateControls(hwnd_, SpinEdit1, dpi);
+    const StartupFill fill = FormCreate();
+    look_.CreateControls(hwnd_, SpinEdit1, dpi, fill);
     EnableAddressPaste(hwnd_);
     AddSystemMenuItems(hwnd_);
     accessibleNames_.SetWhenAsked(hwnd_);
@@ -116,8 +117,8 @@ void TForm1::OnCreate() {
     WSocket1.OnDnsLookupDone = [this](TWSocket*, uint16_t error) { WSocket1DnsLookupDone(error); };
     WSocket1.OnError = [this](const std::string& errorText) { ShowErrorReport(hwnd_, errorText); };
 
-    // An error in the start-up fill skips the rest of it; the window opens all the same.
-    ReportingErrors(hwnd_, [this] { FormCreate(); });
+    // An error in the start-up fill skipped the rest of it; the window opens all the same.
+    if (fill.error) ReportingErrors(hwnd_, [&] { std::rethrow_exception(fill.error); });
 }
 
 void TForm1::OnDpiChanged(int dpi, const RECT& suggested) {
@@ -173,17 +174,15 @@ bool TForm1::OnSystemCommand(WPARAM command) {
 
 HWND TForm1::Control(int id) const { return GetDlgItem(hwnd_, id); }
 
-void TForm1::FormCreate() {
-    LauncherSettings settings = LoadSettings();
-    SetControlText(Control(IDC_LABELEDEDIT1), settings.ClientPath);
-    SetControlText(Control(IDC_LABELEDEDIT2), settings.AddressPart1);
-    SetControlText(Control(IDC_EDIT1), settings.AddressPart2);
-    SetControlText(Control(IDC_EDIT2), settings.AddressPart3);
-    SetControlText(Control(IDC_EDIT3), settings.AddressPart4);
-    SetControlText(Control(IDC_LABELEDEDIT3), settings.DomainName);
-    SpinEdit1.SetValue(settings.PlayerId);
-
-    SetControlText(Control(IDC_LABELEDEDIT4), ReadPlayerFile(ControlText(Control(IDC_LABELEDEDIT1))));
+StartupFill TForm1::FormCreate() {
+    StartupFill fill;
+    try {
+        fill.settings = LoadSettings();
+        fill.extractedPlayerId = ReadPlayerFile(fill.settings.ClientPath);
+    } catch (...) {
+        fill.error = std::current_exception();
+    }
+    return fill;
 }
 
 void TForm1::Button1Click() {

@@ -42,8 +42,9 @@ private:
 
     HWND Control(int id) const;
 
-    // The handlers of the design, and of the system menu's items.
-    void FormCreate();
+    // The handlers of the design, and of the system menu's items. The start-up fill is read when the
+    // window is made, and its controls are made with it.
+    StartupFill FormCreate();
     void Button1Click();
     void Button2Click();
     void Button3Click();
