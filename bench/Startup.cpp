@@ -57,7 +57,7 @@ void MeasureStartup(Results& results, const Plan& plan, const TestClients& clien
             [&] { bareRuns.push_back(bareMs()); });
     }
     results.Ratio("launcher started to its window shown and filled (floor: its window's twin shown and answering)",
-                  {Median(launcherMs), "ms"}, {Median(twinRuns), "ms"}, 1.1);
+                  {Median(launcherMs), "ms"}, {Median(twinRuns), "ms"}, 1.0);
     results.Compare("the window's twin: the same frame, controls, font and picture (floor: a bare window)",
                     {Median(twinRuns), "ms"}, {Median(bareRuns), "ms"});
     results.Compare("launcher started to its window shown and filled (floor: a bare window)",

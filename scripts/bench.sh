@@ -86,14 +86,22 @@ for arch in x86_64 i686; do
     "$arch" "$(echo "$dlls" | sed 's/^[^:]*: //' | tr '\n' ' ' | sed 's/ *$//')" "$verdict" >>"$results"
 done
 
+# How many runs each measure took, as the benchmark's plan sets them for a full or a quick run.
+plan=$(sed -n 's/.*quick ? Plan{\([0-9, ]*\)} : Plan{\([0-9, ]*\)}.*/\1;\2/p' "$root/bench/BenchMain.cpp")
+if [ -n "$quick" ]; then plan=${plan%;*}; else plan=${plan#*;}; fi
+IFS=', ' read -r patchRuns memoryRuns startupRuns launchRuns responseTries <<<"$plan"
+runs="patches $patchRuns per client size, memory probes $memoryRuns, starts $startupRuns of each program,"
+runs+=" launches $launchRuns of each kind, messages $responseTries with and without a pending lookup"
+
 # The document: the rows as a table, and the machine and tools they were measured with.
 {
   echo "# Benchmarks"
   echo
   echo "Measured by \`scripts/bench.sh${quick:+ $quick}\` on $(date -u '+%Y-%m-%d %H:%M UTC'), in ${elapsed} s of benchmark."
   echo "Every figure is compared with its floor, measured on the same machine in the same run,"
-  echo "interleaved with it where it is a time; times are medians of several runs (the counts are in"
-  echo "\`bench/BenchMain.cpp\`). A ratio is the figure divided by its floor. \"MISS\" marks a target not met."
+  echo "interleaved with it where it is a time; times are medians of several runs. Runs of each measure"
+  echo "in this run (\`bench/BenchMain.cpp\`): $runs. A ratio is the figure divided by its floor."
+  echo "\"MISS\" marks a target not met."
   echo "Figures 1 to 5 run under Wine with Wine's server and every program on one CPU: across CPUs,"
   echo "each request a program makes to Wine's server waits for the other CPU to wake, which on this"
   echo "virtual machine makes a start take four times as long and decides the figures from one run to"
@@ -118,8 +126,10 @@ done
   echo "   same controls at the same places with common controls 6, the same font and a picture of the"
   echo "   same size, made straight in \`WinMain\` with constant texts in its labels and fields and the"
   echo "   first field focused, no settings read, no DPI handling) shown and answering a message, all"
-  echo "   started the same way, in turns. Target: ratio at most 1.1. A program that only opens a bare"
-  echo "   window, timed as the twin, is shown for context."
+  echo "   started the same way, in turns. Target: ratio at most 1.0: the launcher does at start-up"
+  echo "   no more than its twin, but for reading config.ini and player.dat (it makes its fields with"
+  echo "   their text, as the twin does, and loads no icons of its own at the system's DPI). A program"
+  echo "   that only opens a bare window, timed as the twin, is shown for context."
   echo "4. Launch: from the Launch click (BM_CLICK posted to the button) to the demo client running."
   echo "   The client writes the performance counter's reading as its code begins into its record, so"
   echo "   the time the benchmark takes to see the record counts for neither side. Against the same"
@@ -135,13 +145,17 @@ done
   echo "   launch's time goes: each of its steps (the launch lock, saving the seven settings, the patch"
   echo "   with its flush, player.dat with its flush) timed alone in the benchmark's own process."
   echo "   The one-click path: from starting the launcher with /launch in its folder, as its desktop"
-  echo "   shortcut does, to the client running, against the client started directly by the benchmark"
-  echo "   (target: ratio at most 1.1). It starts two programs where the floor starts one, and a"
-  echo "   windowed program's own start under Wine (its system DLLs loaded, the display joined) is"
-  echo "   most of the difference: the launch's own work is the same as the click's, a few"
-  echo "   milliseconds. The target holds only against a game that itself takes about ten times as long"
-  echo "   as a Wine process start to start; against the demo client, which records and ends at once,"
-  echo "   it cannot."
+  echo "   shortcut does, to the client running, against its floor, a windowless starter"
+  echo "   (\`bench/Starter.c\`: kernel32 and user32 only, no C run-time) that only starts the client as"
+  echo "   the launcher does, waits until it is ready for input and ends, started alike (target: ratio"
+  echo "   at most 1.1). Both start two programs. For context, against the client started directly, and"
+  echo "   the starter built with the C run-time, as the launcher is: what a mingw-w64 program's run-time"
+  echo "   costs before its own code runs. The rest of the difference is the launcher's own work, whose"
+  echo "   steps are timed alone (reading config.ini, the lock, saving, reading player.dat, the patch"
+  echo "   with the record of the original and its flush, player.dat with its flush). The launcher"
+  echo "   loads the common controls only when it makes its window: loaded at start-up, they brought"
+  echo "   the visual styles and a desktop to register their classes on, most of what the one click"
+  echo "   took beyond its floor."
   echo "5. Lookup: a numeric name completes inside \`DnsLookup\`; while a lookup that never answers"
   echo "   is pending (the resolver held by the tests' seam, since no real name server can be made to"
   echo "   hang here), another thread sends the window WM_NULL with SendMessageTimeout. Target: 99th"
