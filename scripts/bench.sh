@@ -27,7 +27,9 @@ export WINEDEBUG=-all
 cleanup() {
   for prefix in "$HOME"/.wine-quillmarsh-bench-*; do WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; done
   rm -rf "$work"
+  remove_qemu_entry
 }
+. "$root/scripts/i686-way.sh"
 trap cleanup EXIT
 results=$work/results.tsv
 : >"$results"
@@ -45,12 +47,6 @@ elapsed=0
 for arch in x86_64 i686; do
   if [ "$arch" = x86_64 ]; then loader=/usr/lib/wine/wine64; export WINEARCH=win64
   else loader=/usr/lib/wine/wine; export WINEARCH=win32; fi
-  if ! "$loader" --version >/dev/null 2>&1; then
-    echo "== $arch: this machine runs no 32-bit programs (scripts/test.sh runs them through QEMU); not measured" >&2
-    printf '1. Patch cost\t%s\tthe figures of this build\tnot measured: the machine runs no 32-bit programs\tn/a\tn/a\tholds\tMISS\n' \
-      "$arch" >>"$results"
-    continue
-  fi
   export WINEPREFIX=$HOME/.wine-quillmarsh-bench-$arch
   [ -d "$WINEPREFIX" ] || { "$loader" wineboot -i >/dev/null 2>&1; wineserver -w; }
   bash "$root/scripts/wine-fonts.sh" "$WINEPREFIX"
@@ -188,7 +184,8 @@ runs+=" launches $launchRuns of each kind, messages $responseTries with and with
   echo
   echo "- CPU: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores; memory $(free -m | awk '/^Mem:/ {print $2}') MB"
   echo "- System: $(. /etc/os-release && echo "$PRETTY_NAME"), kernel $(uname -r)"
-  echo "- Wine: $(/usr/lib/wine/wine64 --version), run under Xvfb; figures 1 to 5 on CPU $cpu alone"
+  echo "- Wine: $(/usr/lib/wine/wine64 --version), run under Xvfb; figures 1 to 5 on CPU $cpu alone; the i686"
+  echo "  build's 32-bit Wine run $([ "$i686_way" = native ] && echo natively || echo "through QEMU user-mode emulation ($(qemu-i386-static --version | head -1))")"
   echo "- Compiler: $(x86_64-w64-mingw32-g++-posix --version | head -1)"
 } >"$doc"
 echo "== results in $doc"

@@ -16,44 +16,15 @@ echo "== native tests"
 ctest --test-dir "$(build_dir native)" --output-on-failure
 bash "$root/tests/release/release-tests.sh"  # the release zip: contents, reproducibility, signing
 
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 tester=quillmarsh-test
 fulldisk=
-# Named after the build folder, so that runs of two checkouts never remove each other's entry.
-binfmt=/proc/sys/fs/binfmt_misc
-qemu_entry=quillmarsh-i386-$(printf '%s' "$QUILLMARSH_BUILD" | md5sum | cut -c1-12)
-remove_qemu_entry() {
-  if [ -e "$binfmt/$qemu_entry" ]; then echo -1 | as_root tee "$binfmt/$qemu_entry" >/dev/null; fi
-}
+. "$root/scripts/i686-way.sh"
 cleanup() {
   remove_qemu_entry
   if [ -n "$fulldisk" ] && mountpoint -q "$fulldisk"; then umount "$fulldisk"; fi
   return 0
 }
 trap cleanup EXIT
-
-# Whether the kernel runs 32-bit programs (Wine's 32-bit loader) itself. Tried, where the kernel
-# allows, in a user namespace whose binfmt_misc is its own and empty, so that no entry (another
-# run's QEMU, say) can stand in for the kernel.
-runs_32bit_natively() {
-  if unshare --user --map-root-user true 2>/dev/null; then
-    unshare --user --map-root-user --mount bash -c \
-      'mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc 2>/dev/null; /usr/lib/wine/wine --version' >/dev/null 2>&1
-  else
-    /usr/lib/wine/wine --version >/dev/null 2>&1
-  fi
-}
-
-# Only where the kernel cannot is QEMU registered to run them, for this run alone.
-remove_qemu_entry  # left by a run that was killed
-if [ -z "${QUILLMARSH_I686_QEMU:-}" ] && runs_32bit_natively; then
-  i686_way=native
-else
-  i686_way=QEMU
-  [ -e "$binfmt/register" ] || as_root mount -t binfmt_misc binfmt_misc "$binfmt"
-  echo ":$qemu_entry"':M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386-static:F' |
-    as_root tee "$binfmt/register" >/dev/null
-fi
 
 # The test user may not enter the checkout's folders: it runs its script from the build folder,
 # beside the builds, and starts there.
