@@ -198,7 +198,7 @@ TEST_F(LaunchClientTest, ReadOnlyPlayerFileStopsTheLaunchAndLeavesTheGameFilesAs
     for (const int32_t playerId : {1234, 0}) {
         SCOPED_TRACE(playerId);
         settings_.PlayerId = playerId;
-        SetReadOnly(player_, false);
+        if (Exists(player_)) SetReadOnly(player_, false);
         WriteBytes(player_, {9, 0, 0, 0});
         SetReadOnly(player_, true);
 
