@@ -288,7 +288,8 @@ TEST_F(OriginalClientTest, TwoClientsInOneFolderKeepTwoRecords) {
 TEST_F(OriginalClientTest, VersionOneRecordIsUsedAndRewrittenAsVersionTwo) {
     // As that launcher left it: the original's record, and a client launched to some address.
     std::vector<uint8_t> version1 = {'Q', 'M', 'O', 'R', 'I', 'G', 'I', 'N', 1, 0, 61, 0, 0x04, 0x22, 0x03, 0x00};
-    for (int i = 0; i < 8; ++i) version1.push_back(static_cast<uint8_t>(original_.size() >> (8 * i)));
+    const uint64_t size = original_.size();
+    for (int i = 0; i < 8; ++i) version1.push_back(static_cast<uint8_t>(size >> (8 * i)));
     const PatchSpanBytes span = SpanOf(original_);
     version1.insert(version1.end(), span.begin(), span.end());
     WriteBytes(record_, version1);
