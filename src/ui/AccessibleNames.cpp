@@ -4,7 +4,6 @@
 
 #include "AccessibleNames.h"
 
-#include <commctrl.h>
 #include <oleacc.h>
 
 #include <string>
@@ -12,34 +11,22 @@
 #include "FieldNames.h"
 #include "MessageBoxes.h"
 #include "win32/Text.h"
-#include "win32/CommonControls.h"
-
-namespace {
-
-constexpr UINT_PTR kSubclassId = 3;
-
-}  // namespace
+#include "win32/WindowHooks.h"
 
 TAccessibleNames::~TAccessibleNames() { Clear(); }
 
 void TAccessibleNames::SetWhenAsked(HWND form) {
     form_ = form;
-    const auto names = reinterpret_cast<DWORD_PTR>(this);
-    CommonControls().SetWindowSubclass(form, SetOnRequest, kSubclassId, names);
-    for (const FieldName& field : Form1FieldNames()) {
-        CommonControls().SetWindowSubclass(GetDlgItem(form, field.id), SetOnRequest, kSubclassId, names);
-    }
+    for (const FieldName& field : Form1FieldNames()) SetWindowHook(GetDlgItem(form, field.id), SetOnRequest, this);
 }
 
-LRESULT CALLBACK TAccessibleNames::SetOnRequest(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                                DWORD_PTR names) {
-    if (message == WM_GETOBJECT) {
-        auto* self = reinterpret_cast<TAccessibleNames*>(names);
-        ReportingErrors(self->form_, [self] { self->Set(); });
-    } else if (message == WM_NCDESTROY) {
-        CommonControls().RemoveWindowSubclass(window, SetOnRequest, id);
-    }
-    return CommonControls().DefSubclassProc(window, message, wParam, lParam);
+LRESULT TAccessibleNames::SetOnRequest(HWND field, UINT message, WPARAM wParam, LPARAM lParam, void* names) {
+    if (message == WM_GETOBJECT) static_cast<TAccessibleNames*>(names)->OnAsked();
+    return CallNextWindowHook(field, message, wParam, lParam);
+}
+
+void TAccessibleNames::OnAsked() {
+    ReportingErrors(form_, [this] { Set(); });
 }
 
 void TAccessibleNames::Set() {

@@ -23,14 +23,14 @@ public:
     // Names the fields when an accessibility client first asks the window or a field for its
     // accessible object (WM_GETOBJECT), before the client has its answer: loading COM and the
     // service at start-up would delay the window for every player, most of whom run no screen
-    // reader. Call once the fields exist.
+    // reader. Call once the fields exist; the window passes on its own WM_GETOBJECT (OnAsked).
     void SetWhenAsked(HWND form);
+    void OnAsked();
     // Takes the names back, before the window goes.
     void Clear();
 
 private:
-    static LRESULT CALLBACK SetOnRequest(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR names);
+    static LRESULT SetOnRequest(HWND field, UINT message, WPARAM wParam, LPARAM lParam, void* names);
     void Set();
 
     std::unique_ptr<ComApartment> apartment_;  // first, so that it goes last

@@ -1,7 +1,5 @@
 #include "AddressFieldPaste.h"
 
-#include <commctrl.h>
-
 #include <string>
 
 #include "rules/AddressPaste.h"
@@ -9,11 +7,10 @@
 #include "Controls.h"
 #include "MessageBoxes.h"
 #include "win32/Text.h"
-#include "win32/CommonControls.h"
+#include "win32/WindowHooks.h"
 
 namespace {
 
-constexpr UINT_PTR kSubclassId = 2;
 
 // The clipboard, open for the length of one read.
 class OpenedClipboard {
@@ -50,21 +47,17 @@ bool PasteAddress(HWND form) {
     return true;
 }
 
-LRESULT CALLBACK AddressFieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+LRESULT AddressFieldHook(HWND field, UINT message, WPARAM wParam, LPARAM lParam, void*) {
     if (message == WM_PASTE) {
         bool pasted = false;
         ReportingErrors(GetParent(field), [&] { pasted = PasteAddress(GetParent(field)); });
         if (pasted) return 0;
-    } else if (message == WM_NCDESTROY) {
-        CommonControls().RemoveWindowSubclass(field, AddressFieldProc, kSubclassId);
     }
-    return CommonControls().DefSubclassProc(field, message, wParam, lParam);
+    return CallNextWindowHook(field, message, wParam, lParam);
 }
 
 }  // namespace
 
 void EnableAddressPaste(HWND form) {
-    for (int id : kAddressFields) {
-        CommonControls().SetWindowSubclass(GetDlgItem(form, id), AddressFieldProc, kSubclassId, 0);
-    }
+    for (int id : kAddressFields) SetWindowHook(GetDlgItem(form, id), AddressFieldHook, nullptr);
 }

@@ -7,11 +7,7 @@
 #include "Controls.h"
 #include "MessageBoxes.h"
 #include "rules/IntegerRule.h"
-#include "win32/CommonControls.h"
-
-namespace {
-constexpr UINT_PTR kSubclassId = 1;
-}  // namespace
+#include "win32/WindowHooks.h"
 
 LayoutRect TSpinEdit::EditRect(const LayoutRect& rect, int dpi) { return ScaleToDpi(rect, dpi); }
 
@@ -40,7 +36,7 @@ void TSpinEdit::Create(HWND parent, int editId, int upDownId, const LayoutRect& 
     // Made with its first value, which costs no round of change notifications.
     edit_ = CreateChild(parent, editId, L"Edit", std::to_string(ClampSpinValue(value, range_)),
                         WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, EditRect(rect, dpi), WS_EX_CLIENTEDGE);
-    CommonControls().SetWindowSubclass(edit_, EditProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowHook(edit_, EditHook, this);
 }
 
 void TSpinEdit::Place(HDC measure, const ControlSpec& entry, int dpi) {
@@ -62,11 +58,9 @@ void TSpinEdit::OnExit() {
 
 void TSpinEdit::OnUpDown(int delta) { SetValue(SteppedSpinValue(ControlText(edit_), delta, range_)); }
 
-LRESULT CALLBACK TSpinEdit::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+LRESULT TSpinEdit::EditHook(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, void* self) {
     LRESULT result = 0;
-    ReportingErrors(GetParent(edit), [&] {
-        result = reinterpret_cast<TSpinEdit*>(self)->OnEditMessage(message, wParam, lParam);
-    });
+    ReportingErrors(GetParent(edit), [&] { result = static_cast<TSpinEdit*>(self)->OnEditMessage(message, wParam, lParam); });
     return result;
 }
 
@@ -74,7 +68,7 @@ LRESULT TSpinEdit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_GETDLGCODE: {
             // Enter reaches the field, to be refused there, instead of the dialog navigation.
-            LRESULT code = CommonControls().DefSubclassProc(edit_, message, wParam, lParam);
+            LRESULT code = CallNextWindowHook(edit_, message, wParam, lParam);
             auto* keyMessage = reinterpret_cast<const MSG*>(lParam);
             if (keyMessage && keyMessage->message == WM_KEYDOWN && keyMessage->wParam == VK_RETURN) {
                 code |= DLGC_WANTMESSAGE;
@@ -93,9 +87,6 @@ LRESULT TSpinEdit::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
-        case WM_NCDESTROY:
-            CommonControls().RemoveWindowSubclass(edit_, EditProc, kSubclassId);
-            break;
     }
-    return CommonControls().DefSubclassProc(edit_, message, wParam, lParam);
+    return CallNextWindowHook(edit_, message, wParam, lParam);
 }

@@ -32,7 +32,7 @@ private:
     static LayoutRect EditRect(const LayoutRect& rect, int dpi);
     static LayoutRect UpDownRect(const LayoutRect& rect, int dpi);
 
-    static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    static LRESULT EditHook(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, void* self);
     LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     SpinRange range_;

@@ -77,6 +77,9 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             busy_.OnSetFocus();
             return 0;
+        case WM_GETOBJECT:
+            accessibleNames_.OnAsked();
+            break;
         case WM_SETCURSOR:
             if (busy_.OnSetCursor()) return TRUE;
             break;
