@@ -21,30 +21,28 @@ namespace {
 
 LaunchOutcome Refusal(std::string message) { return {std::move(message), Win32Handle()}; }
 
-// The launch's writes and the client's start, with the lock held.
-LaunchOutcome LaunchChecked(const LauncherSettings& settings, const CheckedSettings& checked) {
-    // Every step that writes fails under the first line the player knows from the launcher's past.
-    const auto step = [](LaunchStep which, const std::string& folder, const std::function<void()>& run) {
-        return RunStep(Messages::kInvalidClientPath, which, folder, run);
-    };
+// Every step that writes fails under the first line the player knows from the launcher's past.
+std::optional<std::string> Step(LaunchStep step, const std::string& folder, const std::function<void()>& run) {
+    return RunStep(Messages::kInvalidClientPath, step, folder, run);
+}
+
+// The launch's writes into the game's folder and the client's start, with the lock held.
+LaunchOutcome WriteGameFilesAndStart(const LauncherSettings& settings, const CheckedSettings& checked) {
     const std::string clientFolder(DirectoryPart(settings.ClientPath));
-    if (auto failure = step(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings); })) {
-        return Refusal(*failure);
-    }
     // Read before the game's files are written, so that a failure after the patch can put both back.
     std::optional<GameFilesBefore> before;
-    if (auto failure = step(LaunchStep::ReadingPlayerFile, clientFolder,
+    if (auto failure = Step(LaunchStep::ReadingPlayerFile, clientFolder,
                             [&] { before.emplace(settings.ClientPath, checked.address); })) {
         return Refusal(*failure);
     }
     const auto aboutToWrite = [&](const PatchSpanBytes& span, const PatchSpanBytes& written) {
         before->ClientAboutToBeWritten(span, written);
     };
-    if (auto failure = step(LaunchStep::PatchingClient, clientFolder,
+    if (auto failure = Step(LaunchStep::PatchingClient, clientFolder,
                             [&] { PatchClient(settings.ClientPath, checked.address, aboutToWrite); })) {
         return Refusal(*failure + (before->ClientWriteBegun() ? before->PutBack() : ""));
     }
-    if (auto failure = step(LaunchStep::WritingPlayerFile, clientFolder,
+    if (auto failure = Step(LaunchStep::WritingPlayerFile, clientFolder,
                             [&] { UpdatePlayerFile(settings.ClientPath, settings.PlayerId); })) {
         return Refusal(*failure + before->PutBack());
     }
@@ -84,7 +82,10 @@ LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConver
     if (const auto* refusal = std::get_if<std::string>(&checks)) return Refusal(*refusal);
     const LaunchLock lock(kLaunchLockWaitMs);
     if (!lock.held()) return Refusal(Messages::kAnotherLaunch);
-    return LaunchChecked(settings, std::get<CheckedSettings>(checks));
+    if (auto failure = Step(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings); })) {
+        return Refusal(*failure);
+    }
+    return WriteGameFilesAndStart(settings, std::get<CheckedSettings>(checks));
 }
 
 LaunchOutcome LaunchSavedSettings() {
@@ -99,5 +100,6 @@ LaunchOutcome LaunchSavedSettings() {
     const auto checks = CheckSettings(
         saved->settings, playerId ? std::nullopt : std::optional<std::string>(SavedPlayerIdRefusal(saved->playerIdText)));
     if (const auto* refusal = std::get_if<std::string>(&checks)) return Refusal(*refusal);
-    return LaunchChecked(saved->settings, std::get<CheckedSettings>(checks));
+    // The settings are config.ini's, read under the lock and taken only as saved: nothing to save.
+    return WriteGameFilesAndStart(saved->settings, std::get<CheckedSettings>(checks));
 }

@@ -43,5 +43,6 @@ LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConver
 
 // The Launch of the one-click shortcut (/launch): LaunchClient with config.ini's settings, read
 // under the launch lock, taken only as a Launch saves them: with no config.ini, or a player ID
-// that is not as the launcher writes one, it refuses and writes nothing.
+// that is not as the launcher writes one, it refuses and writes nothing. Settings taken as saved
+// are not saved again.
 LaunchOutcome LaunchSavedSettings();

@@ -46,8 +46,6 @@ LauncherSettings LoadSettings() { return ReadSettings().settings; }
 
 std::optional<SavedSettings> LoadSavedSettings() {
     if (!FileExists(SettingsFilePath())) return std::nullopt;
-    // Another launcher may have written the file since this process last read it.
-    ProfileFile(SettingsFilePath()).DropCache();
     return ReadSettings();
 }
 

@@ -17,7 +17,8 @@ struct SavedSettings {
     std::string playerIdText;
 };
 
-// Nothing when there is no config.ini: nothing has been saved yet.
+// Nothing when there is no config.ini: nothing has been saved yet. Read once, at the start of the
+// one-click launch: the process holds no copy of the file yet that could be stale.
 std::optional<SavedSettings> LoadSavedSettings();
 
 // Writes the seven entries in order, each straight to the file. A refused write raises
