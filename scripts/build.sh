@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the launcher: the rules' native tests with the host compiler, then the x86_64 and i686
-# Windows exes with mingw-w64. Usage: scripts/build.sh [--target NAME] [native] [x86_64] [i686]
+# Windows exes with mingw-w64. Usage: scripts/build.sh [--target NAME]... [native] [x86_64] [i686]
 # (default: all builds, every target of each).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/paths.sh"
 
 only=()
-if [ "${1:-}" = --target ]; then only=(--target "$2"); shift 2; fi
+while [ "${1:-}" = --target ]; do only+=(--target "$2"); shift 2; done
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(native x86_64 i686)
 for target in "${targets[@]}"; do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the x86_64 launcher and starts it under Wine. Without a
+# Installs what is missing, builds the x86_64 launcher and the demo client (nothing else, so the
+# window shows within minutes) and starts the launcher under Wine. Without a
 # display it says so, runs the launcher under Xvfb in Wine's virtual desktop, saves a screenshot
 # of the window (default docs/screenshot.png, or the path given) and stops by itself.
 set -euo pipefail
@@ -7,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/paths.sh"
 
 bash "$root/scripts/install.sh"
-bash "$root/scripts/build.sh" x86_64
+bash "$root/scripts/build.sh" --target QuillmarshLauncher --target client x86_64
 bin=$(build_dir x86_64)/bin
 echo "The launcher is $bin/QuillmarshLauncher.exe; a demo client to browse to is $bin/client.exe"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test: the rules natively, then
 # the Wine tests against the x86_64 exe (64-bit Wine) and the i686 exe (32-bit Wine, run natively
-# where the kernel runs 32-bit programs, else its loader emulated by QEMU), headless under Xvfb.
+# where the kernel runs 32-bit programs, else its loader emulated by QEMU) side by side, headless,
+# each test program on an Xvfb display of its own (wine-tests.sh).
 # As root, the Wine tests run as the unprivileged user quillmarsh-test, so that read-only files
 # behave as on Windows. Arguments go to the Wine tests' ctest (-R PATTERN, say).
 # QUILLMARSH_I686_QEMU=1 runs the i686 build through QEMU even where it could run natively.
@@ -21,7 +22,11 @@ fulldisk=
 . "$root/scripts/i686-way.sh"
 cleanup() {
   remove_qemu_entry
-  if [ -n "$fulldisk" ] && mountpoint -q "$fulldisk"; then umount "$fulldisk"; fi
+  local disk
+  [ -n "$fulldisk" ] || return 0
+  for disk in "$fulldisk"/*; do
+    if mountpoint -q "$disk"; then umount "$disk"; fi
+  done
   return 0
 }
 trap cleanup EXIT
@@ -32,10 +37,13 @@ cp "$root/scripts/wine-tests.sh" "$root/scripts/rerun-verdicts.py" "$root/script
 if [ "$(id -u)" -eq 0 ]; then
   id "$tester" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$tester"
   chown -R "$tester:" "$QUILLMARSH_BUILD"
-  # A small disk to fill, for the client on a full disk.
+  # A small disk to fill for each build, for the client on a full disk.
   fulldisk=$QUILLMARSH_BUILD/full-disk
-  mkdir -p "$fulldisk"
-  mountpoint -q "$fulldisk" || mount -t tmpfs -o size=1m,mode=0700,uid="$(id -u "$tester")" tmpfs "$fulldisk"
+  for arch in x86_64 i686; do
+    mkdir -p "$fulldisk/$arch"
+    mountpoint -q "$fulldisk/$arch" ||
+      mount -t tmpfs -o size=1m,mode=0700,uid="$(id -u "$tester")" tmpfs "$fulldisk/$arch"
+  done
   run_as_tester() { runuser -u "$tester" -- env HOME="$(getent passwd "$tester" | cut -d: -f6)" "$@"; }
 else
   run_as_tester() { "$@"; }
@@ -51,5 +59,5 @@ for locale in en_US ru_RU ja_JP; do
   [ -d "$locales/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8"
 done
 
-run_as_tester env QUILLMARSH_BUILD="$QUILLMARSH_BUILD" FULL_DISK="$fulldisk" I686_WAY="$i686_way" \
-  LOCPATH="$locales" LC_ALL=C.UTF-8 xvfb-run -a -s '-screen 0 1024x768x24' bash "$QUILLMARSH_BUILD/wine-tests.sh" "$@"
+run_as_tester env QUILLMARSH_BUILD="$QUILLMARSH_BUILD" FULL_DISKS="$fulldisk" I686_WAY="$i686_way" \
+  LOCPATH="$locales" LC_ALL=C.UTF-8 bash "$QUILLMARSH_BUILD/wine-tests.sh" "$@"

@@ -1,50 +1,116 @@
 #!/usr/bin/env bash
-# Runs the Wine tests of both Windows builds, each in its own Wine prefix with a persistent
-# wineserver (a program start then costs a tenth of a second instead of three). Called by
-# test.sh under Xvfb, from a copy in the build folder; fails when either build fails. Arguments
-# go to ctest (-R PATTERN, say). I686_WAY says how 32-bit programs run: native or QEMU. A failed
-# test is run once more only when its program printed nothing or ended before its first test
-# (rerun-verdicts.py decides), and every such run is listed at the end.
+# Runs the Wine tests of both Windows builds side by side in one ctest, each test program in a
+# test lane of its own (cmake/wine-lane.sh picks a free one): an Xvfb display, and a Wine prefix
+# per build with a persistent wineserver and its desktop kept alive. Called by test.sh from a
+# copy in the build folder; fails when any test fails. Arguments go to ctest (-R PATTERN, say).
+# QUILLMARSH_TEST_LANES sets how many tests run at once (default: twice the cores, since most
+# tests wait on windows and processes). I686_WAY says how 32-bit programs run: native or QEMU.
+# A failed test is run once more only when its program printed nothing or ended before its first
+# test (rerun-verdicts.py decides), and every such run is listed at the end.
 set -uo pipefail
 export WINEDEBUG=-all
+build=$QUILLMARSH_BUILD
+lane_count=${QUILLMARSH_TEST_LANES:-$(($(nproc) * 2))}
+export QUILLMARSH_LANES=$build/lanes
+loader() { if [ "$1" = x86_64 ]; then echo /usr/lib/wine/wine64; else echo /usr/lib/wine/wine; fi; }
+winearch() { if [ "$1" = x86_64 ]; then echo win64; else echo win32; fi; }
+arches=()
+for arch in x86_64 i686; do [ ! -d "$build/$arch" ] || arches+=("$arch"); done
+lanes=()
+for i in $(seq 1 "$lane_count"); do lanes+=("$QUILLMARSH_LANES/$i"); done
+
+xservers=()
+keep=
+stop_lanes() {
+  local lane arch
+  for lane in "${lanes[@]}"; do
+    for arch in "${arches[@]}"; do WINEPREFIX=$lane/wine-$arch wineserver -k 2>/dev/null; done
+    rm -f "$lane/display"
+  done
+  for lane in "${lanes[@]}"; do
+    for arch in "${arches[@]}"; do WINEPREFIX=$lane/wine-$arch wineserver -w 2>/dev/null; done
+  done
+  [ ${#xservers[@]} -eq 0 ] || kill "${xservers[@]}" 2>/dev/null
+  [ -z "$keep" ] || kill "$keep" 2>/dev/null
+  return 0
+}
+trap stop_lanes EXIT
+
+started=$SECONDS
+rm -f "$QUILLMARSH_LANES"/*/display  # lanes of an earlier run with more of them are not used
+for lane in "${lanes[@]}"; do
+  mkdir -p "$lane"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$lane/display" >/dev/null 2>&1 &
+  xservers+=($!)
+done
+
+# The prefixes stay in the build folder between runs. A new one is made once per build and
+# copied to the other lanes, which is quicker than making each. Its files are hard links (this
+# Wine puts about a gigabyte of DLLs into each prefix, which no test writes), but for the
+# registry, which each wineserver saves by writing its own files.
+makers=()
+for arch in "${arches[@]}"; do
+  (
+    first=${lanes[0]}/wine-$arch
+    WINEARCH=$(winearch "$arch") bash "$(dirname "$0")/wine-fonts.sh" "$first"
+    for lane in "${lanes[@]:1}"; do
+      [ ! -d "$lane/wine-$arch" ] || continue
+      rm -rf "$lane/wine-$arch.new"
+      cp -al "$first" "$lane/wine-$arch.new"
+      cp --remove-destination "$first"/*.reg "$lane/wine-$arch.new/"
+      mv "$lane/wine-$arch.new" "$lane/wine-$arch"
+    done
+  ) &
+  makers+=($!)
+done
+wait "${makers[@]}"
+
+# Each prefix gets its lane's display for good: a persistent wineserver started under it, and one
+# ordinary program kept running for the whole run, its input a pipe that never speaks and its
+# output nowhere. It keeps Wine's desktop process alive. Without it the desktop ends about a second
+# after a test's last program, and the next test's first program starts a new one, which takes
+# that test's output (ctest's pipe) as its own and lives on, so ctest waits on a finished test
+# until its time-out.
+exec {keep_fd}< <(exec sleep infinity)
+keep=$!
+for lane in "${lanes[@]}"; do
+  until [ -s "$lane/display" ]; do sleep 0.1; done
+  for arch in "${arches[@]}"; do
+    (
+      export DISPLAY=:$(cat "$lane/display") WINEPREFIX=$lane/wine-$arch
+      wineserver -k 2>/dev/null && wineserver -w  # one left by a run that was killed has another display
+      wineserver -p
+      "$(loader "$arch")" cmd /k <&"$keep_fd" >/dev/null 2>&1 &
+    )
+  done
+done
+exec {keep_fd}<&-
+echo "== $lane_count test lanes ready in $((SECONDS - started)) s"
+
+# Each build fills a small disk of its own (test.sh mounts them under FULL_DISKS).
+[ -z "${FULL_DISKS:-}" ] || export FULL_DISKS
+
+echo "== Wine tests of the ${arches[*]} builds (i686: ${I686_WAY:-native}), $lane_count at a time"
+printf 'subdirs("%s")\n' "${arches[@]}" >"$build/CTestTestfile.cmake"
+junit=$build/results.xml
 status=0
 reruns=()
-for arch in x86_64 i686; do
-  started=$SECONDS
-  if [ "$arch" = x86_64 ]; then loader=/usr/lib/wine/wine64; way=native; export WINEARCH=win64
-  else loader=/usr/lib/wine/wine; way=${I686_WAY:-native}; export WINEARCH=win32; fi
-  # Each build folder has its own prefixes, so test runs of two checkouts never share a wineserver.
-  export WINEPREFIX=$QUILLMARSH_BUILD/wine-$arch
-  [ -d "$WINEPREFIX" ] || { "$loader" wineboot -i >/dev/null 2>&1; wineserver -w; }
-  bash "$(dirname "$0")/wine-fonts.sh" "$WINEPREFIX"
-  # Wine sees the small tmpfs as Z:\...; the full-disk test uses it when it is there.
-  if [ -n "${FULL_DISK:-}" ]; then export QUILLMARSH_FULL_DISK="Z:${FULL_DISK//\//\\}"; fi
-  wineserver -p
-  # The first program on a display starts Wine's desktop process, which inherits its output and
-  # lives on: started under ctest, it would hold ctest's pipe open. Start it here, detached.
-  "$loader" cmd /c ver </dev/null >/dev/null 2>&1
-  echo "== Wine tests, $arch build ($way)"
-  tests=$QUILLMARSH_BUILD/$arch
-  junit=$QUILLMARSH_BUILD/results-$arch.xml
-  if ! ctest --test-dir "$tests" --output-on-failure --output-junit "$junit" "$@"; then
-    # Only a test whose Wine process failed to start at all is run once more: seen, very rarely,
-    # on a loaded machine, as a failure in 0.00 s with no output. Any other failure counts as it
-    # is, and so does every failure of the tests of two launchers at once, whose intermittent
-    # failure is the very fault they exist to catch.
-    verdicts=$(python3 "$QUILLMARSH_BUILD/rerun-verdicts.py" "$tests/Testing/Temporary/LastTestsFailed.log" "$junit") ||
-      verdicts=
-    [ -n "$verdicts" ] || status=1  # a failure that names no test
-    while IFS=$'\t' read -r verdict name why pattern; do
-      [ -n "$verdict" ] || continue
-      if [ "$verdict" != again ]; then status=1; continue; fi
-      if ctest --test-dir "$tests" --output-on-failure -R "^$pattern\$"; then outcome=passed; else outcome=failed; status=1; fi
-      reruns+=("$arch build: $name ($why), run once more: $outcome")
-    done <<<"$verdicts"
-  fi
-  wineserver -k
-  wineserver -w
-  echo "== Wine tests, $arch build ($way): $((SECONDS - started)) s"
-done
+if ! ctest --test-dir "$build" -j "$lane_count" --output-on-failure --output-junit "$junit" "$@"; then
+  # Only a test whose Wine process failed to start at all is run once more: seen, very rarely,
+  # on a loaded machine, as a failure in 0.00 s with no output. Any other failure counts as it
+  # is, and so does every failure of the tests of two launchers at once, whose intermittent
+  # failure is the very fault they exist to catch.
+  verdicts=$(python3 "$build/rerun-verdicts.py" "$build/Testing/Temporary/LastTestsFailed.log" "$junit") ||
+    verdicts=
+  [ -n "$verdicts" ] || status=1  # a failure that names no test
+  while IFS=$'\t' read -r verdict name why pattern; do
+    [ -n "$verdict" ] || continue
+    if [ "$verdict" != again ]; then status=1; continue; fi
+    if ctest --test-dir "$build" --output-on-failure -R "^$pattern\$"; then outcome=passed; else outcome=failed; status=1; fi
+    reruns+=("$name ($why), run once more: $outcome")
+  done <<<"$verdicts"
+fi
+echo "== Wine tests: $((SECONDS - started)) s"
 if [ ${#reruns[@]} -gt 0 ]; then
   echo "== Wine tests run once more"
   printf '%s\n' "${reruns[@]}"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs one Windows test program under Wine: ctest's emulator for the Windows builds.
+#
+#   wine-lane.sh LOADER PROGRAM [ARGUMENTS...]
+#
+# Where the test command has made test lanes (QUILLMARSH_LANES names their folder), the program
+# runs in the first free lane, which it holds until it ends: the lane's own Xvfb display and its
+# own Wine prefix for the loader's build, whose wineserver and desktop the test command keeps
+# alive. So tests that run side by side never share a display, a keyboard focus, a wineserver, a
+# named object or a temporary folder. Without lanes (ctest run by hand) the program runs as Wine
+# is set up in the environment.
+set -uo pipefail
+loader=$1
+shift
+[ -n "${QUILLMARSH_LANES:-}" ] || exec "$loader" "$@"
+
+if [ "${loader##*/}" = wine64 ]; then arch=x86_64; export WINEARCH=win64; else arch=i686; export WINEARCH=win32; fi
+lanes=("$QUILLMARSH_LANES"/*/)
+lane=
+for candidate in "${lanes[@]}"; do
+  exec 9>"$candidate/lock"
+  if flock -n 9; then lane=$candidate; break; fi
+done
+# More programs than lanes (ctest run with a higher -j than the lanes made): wait for the first.
+if [ -z "$lane" ]; then
+  lane=${lanes[0]}
+  exec 9>"$lane/lock"
+  flock 9
+fi
+
+export DISPLAY
+DISPLAY=:$(cat "$lane/display")
+# A test that names a prefix of its own (one without fonts, say) keeps it.
+export WINEPREFIX=${WINEPREFIX:-${lane}wine-$arch}
+# Each build fills a small disk of its own (the test command mounts them), named as Wine sees it.
+if [ -n "${FULL_DISKS:-}" ]; then
+  disk=$FULL_DISKS/$arch
+  export QUILLMARSH_FULL_DISK="Z:${disk//\//\\}"
+fi
+# The lock stays with this script, which waits for the program: nothing the program starts holds it.
+"$loader" "$@" 9>&-
