@@ -37,5 +37,22 @@ if [ -n "${FULL_DISKS:-}" ]; then
   disk=$FULL_DISKS/$arch
   export QUILLMARSH_FULL_DISK="Z:${disk//\//\\}"
 fi
+# Wine gives every process it starts its own standard error, so a process that outlives the test
+# (a new desktop process of Wine's, say) would hold ctest's pipe, and ctest would wait for it until
+# the test's time-out. So the program writes into a file of its own, which tail hands on to ctest
+# as it grows, and this script ends when the program ends; tail follows it within a tenth of a
+# second. A process still holding the file then is named, in the test's output and in the lanes'
+# list that the test command shows at the end.
+output=$(mktemp "${lane}output.XXXXXX")
+tail -s 0.1 --pid=$$ -f "$output" 9>&- &
+relay=$!
 # The lock stays with this script, which waits for the program: nothing the program starts holds it.
-"$loader" "$@" 9>&-
+"$loader" "$@" >"$output" 2>&1 9>&-
+status=$?
+for holder in $(find /proc/[0-9]*/fd -lname "$output" 2>/dev/null | cut -d/ -f3 | sort -u | grep -vx "$relay"); do
+  line="still running after ${1##*/} ${2:-}: $(tr '\0' ' ' </proc/"$holder"/cmdline 2>/dev/null)"
+  echo "wine-lane.sh: $line" >&2
+  echo "$line" >>"$QUILLMARSH_LANES/outlived.txt"
+done
+rm -f "$output"
+exit $status

@@ -38,6 +38,7 @@ trap stop_lanes EXIT
 
 started=$SECONDS
 rm -f "$QUILLMARSH_LANES"/*/display  # lanes of an earlier run with more of them are not used
+rm -f "$QUILLMARSH_LANES/outlived.txt"
 for lane in "${lanes[@]}"; do
   mkdir -p "$lane"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$lane/display" >/dev/null 2>&1 &
@@ -67,10 +68,8 @@ wait "${makers[@]}"
 
 # Each prefix gets its lane's display for good: a persistent wineserver started under it, and one
 # ordinary program kept running for the whole run, its input a pipe that never speaks and its
-# output nowhere. It keeps Wine's desktop process alive. Without it the desktop ends about a second
-# after a test's last program, and the next test's first program starts a new one, which takes
-# that test's output (ctest's pipe) as its own and lives on, so ctest waits on a finished test
-# until its time-out.
+# output nowhere. It keeps Wine's desktop process alive, which otherwise ends about a second after
+# a test's last program, to be started again by the next test's first program.
 exec {keep_fd}< <(exec sleep infinity)
 keep=$!
 for lane in "${lanes[@]}"; do
@@ -111,6 +110,10 @@ if ! ctest --test-dir "$build" -j "$lane_count" --output-on-failure --output-jun
   done <<<"$verdicts"
 fi
 echo "== Wine tests: $((SECONDS - started)) s"
+if [ -s "$QUILLMARSH_LANES/outlived.txt" ]; then
+  echo "== Processes that outlived their test (they held its output file, never ctest's pipe)"
+  sort "$QUILLMARSH_LANES/outlived.txt" | uniq -c
+fi
 if [ ${#reruns[@]} -gt 0 ]; then
   echo "== Wine tests run once more"
   printf '%s\n' "${reruns[@]}"
