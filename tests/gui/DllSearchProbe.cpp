@@ -23,14 +23,17 @@ void Probe() {
     HMODULE module = LoadLibraryW(kProbedDllName);
     wchar_t loaded[MAX_PATH * 4] = L"(not loaded)";
     if (module) GetModuleFileNameW(module, loaded, MAX_PATH * 4);
-    const std::wstring path = ExeFolder() + L"dll-probe.txt";
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    // Written whole under another name and then moved into place: the test reads the report as
+    // soon as it exists.
+    const std::wstring path = ExeFolder() + L"dll-probe.txt", whole = path + L".new";
+    HANDLE file = CreateFileW(whole.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     char utf8[MAX_PATH * 16];
     const int length = WideCharToMultiByte(CP_UTF8, 0, loaded, -1, utf8, sizeof utf8, nullptr, nullptr) - 1;
     DWORD written = 0;
     if (length > 0) WriteFile(file, utf8, static_cast<DWORD>(length), &written, nullptr);
     CloseHandle(file);
+    MoveFileExW(whole.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
 }  // namespace
