@@ -163,12 +163,14 @@ runs+=" launches $launchRuns of each kind, messages $responseTries with and with
   if awk -F '\t' '$1 == "3. Start-up" && $3 ~ /twin shown and answering\)$/ && $8 == "MISS" { miss = 1 } END { exit !miss }' "$results"; then
     echo "## Where start-up misses its target"
     echo
-    echo "Timed inside both programs (milliseconds since \`WinMain\` at each step, in a build made for"
-    echo "the purpose, under the same Wine on one CPU), the launcher and its twin make their frame and"
-    echo "controls in the same time, and from \`WinMain\` to the window painted take about 32 ms against"
-    echo "about 29. The launcher's own work in that difference: choosing a font that fits every text"
-    echo "(about 1 ms), growing the labels and setting the edits' margins (about 1 ms), reading config.ini"
-    echo "and player.dat into the fields (about 2 ms), and a window whose first field takes the focus."
+    echo "The launcher takes about 12 ms (x86_64) more than its twin to its window shown, of about 250."
+    echo "Its own work in that, timed alone: reading config.ini (about 1.3 ms) and player.dat (0.2 ms)"
+    echo "into the fields, choosing a font that fits every text (about 1 ms) and growing the labels to"
+    echo "their texts (about 1 ms). Tried in whole x86_64 benchmark runs on this machine, where the"
+    echo "launcher as it is gave 1.04 to 1.05: without the smooth scaling of the picture, 1.06 and 1.07"
+    echo "(no gain); with the common controls imported at start-up as the twin imports them, 1.05 and"
+    echo "1.06, while the one click went from 1.06 to 1.44 and 1.46 against its starter. Both stay as"
+    echo "they are; the rest of the difference is not yet accounted for."
     echo
   fi
   if awk -F '\t' '$1 == "4. Launch" && $3 ~ /300 KB client \(floor: the same click in the window.s twin/ && $8 == "MISS" { miss = 1 } END { exit !miss }' "$results"; then
