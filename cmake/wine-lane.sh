@@ -15,7 +15,10 @@ shift
 [ -n "${QUILLMARSH_LANES:-}" ] || exec "$loader" "$@"
 
 if [ "${loader##*/}" = wine64 ]; then arch=x86_64; export WINEARCH=win64; else arch=i686; export WINEARCH=win32; fi
-lanes=("$QUILLMARSH_LANES"/*/)
+lanes=()
+for candidate in "$QUILLMARSH_LANES"/*/; do
+  [ ! -s "$candidate/display" ] || lanes+=("$candidate")  # not a lane of an earlier run with more lanes
+done
 lane=
 for candidate in "${lanes[@]}"; do
   exec 9>"$candidate/lock"

@@ -15,19 +15,16 @@ bash "$root/scripts/build.sh"
 
 echo "== native tests"
 ctest --test-dir "$(build_dir native)" --output-on-failure
-# The release tests (the zip: contents, reproducibility, signing) build and run no Wine: they run
-# beside the Wine tests, at the lowest priority, so that they take only the time those leave idle,
-# and their output follows the Wine tests'.
-release_log=$(mktemp)
-nice -n 19 bash "$root/tests/release/release-tests.sh" >"$release_log" 2>&1 &
-release=$!
 
 tester=quillmarsh-test
 fulldisk=
+release=
+release_log=
 . "$root/scripts/i686-way.sh"
 cleanup() {
   remove_qemu_entry
-  rm -f "$release_log"
+  [ -z "$release" ] || kill "$release" 2>/dev/null  # still running only when the run was cut short
+  [ -z "$release_log" ] || rm -f "$release_log"
   local disk
   [ -n "$fulldisk" ] || return 0
   for disk in "$fulldisk"/*; do
@@ -65,10 +62,17 @@ for locale in en_US ru_RU ja_JP; do
   [ -d "$locales/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8"
 done
 
+# The release tests (the zip: contents, reproducibility, signing) build and run no Wine: they run
+# beside the Wine tests, at the lowest priority, so that they take only the time those leave idle,
+# and their output follows the Wine tests'.
+release_log=$(mktemp)
+nice -n 19 bash "$root/tests/release/release-tests.sh" >"$release_log" 2>&1 &
+release=$!
 wine_status=0
 run_as_tester env QUILLMARSH_BUILD="$QUILLMARSH_BUILD" FULL_DISKS="$fulldisk" I686_WAY="$i686_way" \
   LOCPATH="$locales" LC_ALL=C.UTF-8 bash "$QUILLMARSH_BUILD/wine-tests.sh" "$@" || wine_status=$?
 release_status=0
 wait "$release" || release_status=$?
+release=
 cat "$release_log"
 [ "$wine_status" -eq 0 ] && [ "$release_status" -eq 0 ]

@@ -86,9 +86,6 @@ done
 exec {keep_fd}<&-
 echo "== $lane_count test lanes ready in $((SECONDS - started)) s"
 
-# Each build fills a small disk of its own (test.sh mounts them under FULL_DISKS).
-[ -z "${FULL_DISKS:-}" ] || export FULL_DISKS
-
 echo "== Wine tests of the ${arches[*]} builds (i686: ${I686_WAY:-native}), $lane_count at a time"
 printf 'subdirs("%s")\n' "${arches[@]}" >"$build/CTestTestfile.cmake"
 junit=$build/results.xml
