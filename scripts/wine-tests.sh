@@ -45,17 +45,6 @@ for lane in "${lanes[@]}"; do
   xservers+=($!)
 done
 
-# Every program of a lane's prefix runs inside one virtual desktop, the one its kept program
-# holds: windows close there in milliseconds, not the 2 s they take on a display without a window
-# manager, and the window tests need not start a desktop of their own (GuiTestMain.cpp). Written
-# into the registry file while the prefix's wineserver is down, as the desktop reads it when it
-# starts.
-virtual_desktop() {
-  grep -q '^"Desktop"="Default"' "$1/user.reg" || printf '%s\n' '' \
-    '[Software\\Wine\\Explorer]' '"Desktop"="Default"' '' \
-    '[Software\\Wine\\Explorer\\Desktops]' '"Default"="1024x768"' >>"$1/user.reg"
-}
-
 # The prefixes stay in the build folder between runs. A new one is made once per build and
 # copied to the other lanes, which is quicker than making each. Its files are hard links (this
 # Wine puts about a gigabyte of DLLs into each prefix, which no test writes), but for the
@@ -65,7 +54,6 @@ for arch in "${arches[@]}"; do
   (
     first=${lanes[0]}/wine-$arch
     WINEARCH=$(winearch "$arch") bash "$(dirname "$0")/wine-fonts.sh" "$first"
-    virtual_desktop "$first"
     for lane in "${lanes[@]:1}"; do
       [ ! -d "$lane/wine-$arch" ] || continue
       rm -rf "$lane/wine-$arch.new"
@@ -73,7 +61,6 @@ for arch in "${arches[@]}"; do
       cp --remove-destination "$first"/*.reg "$lane/wine-$arch.new/"
       mv "$lane/wine-$arch.new" "$lane/wine-$arch"
     done
-    for lane in "${lanes[@]:1}"; do virtual_desktop "$lane/wine-$arch"; done  # lanes of an earlier run
   ) &
   makers+=($!)
 done

@@ -1,15 +1,13 @@
-// Runs the window tests inside a Wine virtual desktop.
+// Runs the window tests inside a Wine virtual desktop of their own.
 //
 // Why: the tests drive the launcher's window from this process. Under Xvfb without a window
 // manager every window that closes takes about 2 s to go away; inside Wine's virtual desktop it
 // takes milliseconds. A program can only find the windows of the desktop it runs in, so this exe
-// must itself run inside the desktop. Where the prefix's default desktop is a virtual one (the
-// test lanes' prefixes), every program already runs inside it. Elsewhere this exe starts itself
-// again as `explorer /desktop=NAME,1024x768 <self> --inside-desktop=<file> <its arguments>`
-// and waits. explorer ends with code 0 whatever its program returned (measured under Wine 8), so
-// the inner run writes its exit code to <file> and the outer run returns it. Listing the tests
-// needs no window and runs directly. Each such run gets a desktop of its own, named after its
-// process.
+// must itself run inside the desktop. Started normally, it therefore starts itself again as
+// `explorer /desktop=NAME,1024x768 <self> --inside-desktop=<file> <its arguments>` and waits.
+// explorer ends with code 0 whatever its program returned (measured under Wine 8), so the inner
+// run writes its exit code to <file> and the outer run returns it. Listing the tests needs no
+// window and runs directly. Each run gets a desktop of its own, named after its process.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -40,14 +38,6 @@ std::string OwnPath() {
     char path[MAX_PATH * 4];
     DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
     return std::string(path, length);
-}
-
-// Wine makes the default desktop a virtual one of the size this value names.
-bool DefaultDesktopIsVirtual() {
-    DWORD size = 0;
-    return RegGetValueW(HKEY_CURRENT_USER, L"Software\\Wine\\Explorer", L"Desktop", RRF_RT_REG_SZ, nullptr, nullptr,
-                        &size) == ERROR_SUCCESS &&
-           size > sizeof(wchar_t);
 }
 
 int RunInsideVirtualDesktop() {
@@ -81,8 +71,7 @@ int main(int argc, char** argv) {
         if (argument.rfind(kInsideFlag, 0) == 0) resultFile = argument.substr(std::strlen(kInsideFlag));
     }
     ::testing::InitGoogleTest(&argc, argv);
-    if (resultFile.empty() && !::testing::GTEST_FLAG(list_tests) && !DefaultDesktopIsVirtual())
-        return RunInsideVirtualDesktop();
+    if (resultFile.empty() && !::testing::GTEST_FLAG(list_tests)) return RunInsideVirtualDesktop();
 
     const int result = RUN_ALL_TESTS();
     if (!resultFile.empty()) WriteText(resultFile, std::to_string(result));
