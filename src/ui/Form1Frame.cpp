@@ -31,8 +31,12 @@ void RegisterForm1Class(HINSTANCE instance, WNDPROC windowProc) {
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = instance;
     // Shared icons and cursors belong to the system: nothing to release. The window takes icons of
-    // its DPI's sizes as it is laid out (Form1Art.h).
+    // its DPI's sizes as it is laid out (Form1Art.h). The small icon is loaded at its size here:
+    // left out, the system makes it from the large one by reading the resource again.
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APPLICATION_ICON));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APPLICATION_ICON), IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                                        LR_SHARED));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kClassName;
