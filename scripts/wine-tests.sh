@@ -45,22 +45,32 @@ for lane in "${lanes[@]}"; do
   xservers+=($!)
 done
 
-# The prefixes stay in the build folder between runs. A new one is made once per build and
-# copied to the other lanes, which is quicker than making each. Its files are hard links (this
-# Wine puts about a gigabyte of DLLs into each prefix, which no test writes), but for the
-# registry, which each wineserver saves by writing its own files.
+# The prefixes stay in the build folder between runs. A new one is made once per build, as Wine
+# makes it, for the test without Wine's fonts; the lanes' prefixes are copies of it, given the
+# fonts, which is quicker than making each. A copy's files are hard links (this Wine puts about a
+# gigabyte of DLLs into each prefix, which no test writes), but for the registry, which each
+# wineserver saves by writing its own files.
+copy_prefix() {  # FROM TO, unless TO exists
+  [ ! -d "$2" ] || return 0
+  rm -rf "$2.new"
+  cp -al "$1" "$2.new"
+  cp --remove-destination "$1"/*.reg "$2.new/"
+  mv "$2.new" "$2"
+}
 makers=()
 for arch in "${arches[@]}"; do
   (
+    export WINEARCH
+    WINEARCH=$(winearch "$arch")
+    bare=$build/$arch/wine-without-fonts
+    if [ ! -d "$bare" ]; then
+      WINEPREFIX=$bare "$(loader "$arch")" wineboot -i >/dev/null 2>&1
+      WINEPREFIX=$bare wineserver -w
+    fi
     first=${lanes[0]}/wine-$arch
-    WINEARCH=$(winearch "$arch") bash "$(dirname "$0")/wine-fonts.sh" "$first"
-    for lane in "${lanes[@]:1}"; do
-      [ ! -d "$lane/wine-$arch" ] || continue
-      rm -rf "$lane/wine-$arch.new"
-      cp -al "$first" "$lane/wine-$arch.new"
-      cp --remove-destination "$first"/*.reg "$lane/wine-$arch.new/"
-      mv "$lane/wine-$arch.new" "$lane/wine-$arch"
-    done
+    copy_prefix "$bare" "$first"
+    bash "$(dirname "$0")/wine-fonts.sh" "$first"
+    for lane in "${lanes[@]:1}"; do copy_prefix "$first" "$lane/wine-$arch"; done
   ) &
   makers+=($!)
 done
