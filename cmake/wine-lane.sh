@@ -33,8 +33,14 @@ fi
 
 export DISPLAY
 DISPLAY=:$(cat "$lane/display")
-# A test that names a prefix of its own (one without fonts, say) keeps it.
-export WINEPREFIX=${WINEPREFIX:-${lane}wine-$arch}
+# A test that names a prefix of its own (one without fonts, say) keeps it. In the lane's prefix,
+# the window tests run in the lane's virtual desktop while its explorer runs (wine-tests.sh).
+if [ -z "${WINEPREFIX:-}" ]; then
+  export WINEPREFIX=${lane}wine-$arch
+  desktop=$(cat "${lane}gui-desktop-$arch" 2>/dev/null) &&
+    tr '\0' ' ' <"/proc/$desktop/cmdline" 2>/dev/null | grep -q "explorer.exe /desktop=quillmarsh-gui," &&
+    export QUILLMARSH_GUI_DESKTOP=quillmarsh-gui
+fi
 # Each build fills a small disk of its own (the test command mounts them), named as Wine sees it.
 if [ -n "${FULL_DISKS:-}" ]; then
   disk=$FULL_DISKS/$arch

@@ -76,12 +76,16 @@ for arch in "${arches[@]}"; do
 done
 wait "${makers[@]}"
 
-# Each prefix gets its lane's display for good: a persistent wineserver started under it, and one
-# ordinary program kept running for the whole run, its input a pipe that never speaks and its
-# output nowhere. It keeps Wine's desktop process alive, which otherwise ends about a second after
-# a test's last program, to be started again by the next test's first program.
+# Each prefix gets its lane's display for good: a persistent wineserver started under it, and
+# ordinary programs kept running for the whole run, their input a pipe that never speaks and their
+# output nowhere. One keeps Wine's desktop process alive, which otherwise ends about a second after
+# a test's last program, to be started again by the next test's first program. The other runs
+# inside a virtual desktop, "quillmarsh-gui", and so keeps it up for the window tests, which would
+# otherwise each start a desktop of their own (GuiTestMain.cpp). Each such program is tagged with
+# its lane and build, so that it can be told from the explorer that started it.
 exec {keep_fd}< <(exec sleep infinity)
 keep=$!
+gui_desktop_tag() { echo "quillmarsh-gui ${1##*/} $2"; }  # LANE ARCH
 for lane in "${lanes[@]}"; do
   until [ -s "$lane/display" ]; do sleep 0.1; done
   for arch in "${arches[@]}"; do
@@ -89,11 +93,41 @@ for lane in "${lanes[@]}"; do
       export DISPLAY=:$(cat "$lane/display") WINEPREFIX=$lane/wine-$arch
       wineserver -k 2>/dev/null && wineserver -w  # one left by a run that was killed has another display
       wineserver -p
+      rm -f "$lane/gui-desktop-$arch"
       "$(loader "$arch")" cmd /k <&"$keep_fd" >/dev/null 2>&1 &
+      "$(loader "$arch")" explorer /desktop=quillmarsh-gui,1024x768 cmd /k rem $(gui_desktop_tag "$lane" "$arch") \
+        <&"$keep_fd" >/dev/null 2>&1 &
     )
   done
 done
 exec {keep_fd}<&-
+
+# A window test runs in its lane's desktop only once it is up (its kept program runs: explorer
+# starts it after making the desktop), never starting it itself; wine-lane.sh reads the desktop's
+# explorer from gui-desktop-ARCH and checks that it still runs.
+desktop_explorer() {  # LANE ARCH: prints the desktop's explorer once its kept program runs
+  local tag pid explorer='' ready=''
+  tag=$(gui_desktop_tag "$1" "$2")
+  for pid in $(pgrep -u "$(id -u)" -f "cmd(\.exe)? /k rem $tag( |\$)"); do
+    case "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" in
+      *"explorer.exe /desktop="*) explorer=$pid ;;
+      *explorer*) ;;  # start.exe, which started the explorer
+      ?*) ready=1 ;;
+    esac
+  done
+  [ -n "$ready" ] && [ -n "$explorer" ] && echo "$explorer"
+}
+deadline=$((SECONDS + 120))
+for lane in "${lanes[@]}"; do
+  for arch in "${arches[@]}"; do
+    until explorer=$(desktop_explorer "$lane" "$arch") || [ $SECONDS -ge $deadline ]; do sleep 0.1; done
+    if [ -n "$explorer" ]; then
+      echo "$explorer" >"$lane/gui-desktop-$arch"
+    else
+      echo "== lane ${lane##*/} ($arch): no shared desktop; its window tests start desktops of their own"
+    fi
+  done
+done
 echo "== $lane_count test lanes ready in $((SECONDS - started)) s"
 
 echo "== Wine tests of the ${arches[*]} builds (i686: ${I686_WAY:-native}), $lane_count at a time"

@@ -1,17 +1,22 @@
-// Runs the window tests inside a Wine virtual desktop of their own.
+// Runs the window tests inside a Wine virtual desktop.
 //
 // Why: the tests drive the launcher's window from this process. Under Xvfb without a window
 // manager every window that closes takes about 2 s to go away; inside Wine's virtual desktop it
 // takes milliseconds. A program can only find the windows of the desktop it runs in, so this exe
-// must itself run inside the desktop. Started normally, it therefore starts itself again as
-// `explorer /desktop=NAME,1024x768 <self> --inside-desktop=<file> <its arguments>` and waits.
+// must itself run inside the desktop. Started normally, it therefore starts itself again inside
+// one, with `--inside-desktop=<file>`, and waits:
+// - where QUILLMARSH_GUI_DESKTOP names a virtual desktop that is already up (the test lanes keep
+//   one in each prefix), straight into that desktop, which saves starting one for every run;
+// - elsewhere as `explorer /desktop=NAME,1024x768 <self> ...`, in a desktop of its own, named
+//   after its process.
 // explorer ends with code 0 whatever its program returned (measured under Wine 8), so the inner
 // run writes its exit code to <file> and the outer run returns it. Listing the tests needs no
-// window and runs directly. Each run gets a desktop of its own, named after its process.
+// window and runs directly.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -43,18 +48,22 @@ std::string OwnPath() {
 int RunInsideVirtualDesktop() {
     TempDir dir;
     const std::string resultFile = dir / "exit-code.txt";
-    std::string command = "explorer.exe /desktop=quillmarsh-gui-" + std::to_string(GetCurrentProcessId()) +
-                          ",1024x768 \"" + OwnPath() + "\" " + kInsideFlag + "\"" + resultFile + "\"" +
-                          ArgumentsAsGiven();
+    const std::string inside = "\"" + OwnPath() + "\" " + kInsideFlag + "\"" + resultFile + "\"" + ArgumentsAsGiven();
+    const char* sharedDesktop = std::getenv("QUILLMARSH_GUI_DESKTOP");
+    std::string desktop = sharedDesktop ? sharedDesktop : "";
+    std::string command =
+        sharedDesktop ? inside
+                      : "explorer.exe /desktop=quillmarsh-gui-" + std::to_string(GetCurrentProcessId()) + ",1024x768 " + inside;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
+    if (sharedDesktop) startup.lpDesktop = desktop.data();
     PROCESS_INFORMATION info{};
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info)) {
-        std::fprintf(stderr, "cannot start the virtual desktop, error %lu\n", GetLastError());
+        std::fprintf(stderr, "cannot start the tests inside the virtual desktop, error %lu\n", GetLastError());
         return 1;
     }
-    Win32Handle thread(info.hThread), explorer(info.hProcess);
-    WaitForSingleObject(explorer.get(), INFINITE);
+    Win32Handle thread(info.hThread), inner(info.hProcess);
+    WaitForSingleObject(inner.get(), INFINITE);
     if (!Exists(resultFile)) {
         std::fprintf(stderr, "the tests inside the virtual desktop ended without a result\n");
         return 1;
