@@ -21,6 +21,7 @@ for i in $(seq 1 "$lane_count"); do lanes+=("$QUILLMARSH_LANES/$i"); done
 
 xservers=()
 keep=
+watcher=
 stop_lanes() {
   local lane arch
   for lane in "${lanes[@]}"; do
@@ -32,6 +33,7 @@ stop_lanes() {
   done
   [ ${#xservers[@]} -eq 0 ] || kill "${xservers[@]}" 2>/dev/null
   [ -z "$keep" ] || kill "$keep" 2>/dev/null
+  [ -z "$watcher" ] || kill "$watcher" 2>/dev/null
   return 0
 }
 trap stop_lanes EXIT
@@ -103,8 +105,9 @@ done
 exec {keep_fd}<&-
 
 # A window test runs in its lane's desktop only once it is up (its kept program runs: explorer
-# starts it after making the desktop), never starting it itself; wine-lane.sh reads the desktop's
-# explorer from gui-desktop-ARCH and checks that it still runs.
+# starts it after making the desktop), never starting it itself. The desktops come up while the
+# first tests run: this watcher names each desktop's explorer in gui-desktop-ARCH as it is up, and
+# wine-lane.sh checks that it still runs; until then the lane's window tests start their own.
 desktop_explorer() {  # LANE ARCH: prints the desktop's explorer once its kept program runs
   local tag pid explorer='' ready=''
   tag=$(gui_desktop_tag "$1" "$2")
@@ -117,17 +120,20 @@ desktop_explorer() {  # LANE ARCH: prints the desktop's explorer once its kept p
   done
   [ -n "$ready" ] && [ -n "$explorer" ] && echo "$explorer"
 }
-deadline=$((SECONDS + 120))
-for lane in "${lanes[@]}"; do
-  for arch in "${arches[@]}"; do
-    until explorer=$(desktop_explorer "$lane" "$arch") || [ $SECONDS -ge $deadline ]; do sleep 0.1; done
-    if [ -n "$explorer" ]; then
-      echo "$explorer" >"$lane/gui-desktop-$arch"
-    else
-      echo "== lane ${lane##*/} ($arch): no shared desktop; its window tests start desktops of their own"
-    fi
+(
+  deadline=$((SECONDS + 300))
+  for lane in "${lanes[@]}"; do
+    for arch in "${arches[@]}"; do
+      until explorer=$(desktop_explorer "$lane" "$arch") || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
+      if [ -n "$explorer" ]; then
+        echo "$explorer" >"$lane/gui-desktop-$arch.new" && mv "$lane/gui-desktop-$arch.new" "$lane/gui-desktop-$arch"
+      else
+        echo "== lane ${lane##*/} ($arch): no shared desktop; its window tests start desktops of their own"
+      fi
+    done
   done
-done
+) &
+watcher=$!
 echo "== $lane_count test lanes ready in $((SECONDS - started)) s"
 
 echo "== Wine tests of the ${arches[*]} builds (i686: ${I686_WAY:-native}), $lane_count at a time"
