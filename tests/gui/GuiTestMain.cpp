@@ -51,9 +51,11 @@ int RunInsideVirtualDesktop() {
     const std::string inside = "\"" + OwnPath() + "\" " + kInsideFlag + "\"" + resultFile + "\"" + ArgumentsAsGiven();
     const char* sharedDesktop = std::getenv("QUILLMARSH_GUI_DESKTOP");
     std::string desktop = sharedDesktop ? sharedDesktop : "";
-    std::string command =
-        sharedDesktop ? inside
-                      : "explorer.exe /desktop=quillmarsh-gui-" + std::to_string(GetCurrentProcessId()) + ",1024x768 " + inside;
+    std::string command = inside;
+    if (!sharedDesktop) {
+        const std::string ownDesktop = "quillmarsh-gui-" + std::to_string(GetCurrentProcessId());
+        command = "explorer.exe /desktop=" + ownDesktop + ",1024x768 " + inside;
+    }
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     if (sharedDesktop) startup.lpDesktop = desktop.data();
