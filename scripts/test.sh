@@ -36,7 +36,8 @@ trap cleanup EXIT
 
 # The test user may not enter the checkout's folders: it runs its script from the build folder,
 # beside the builds, and starts there.
-cp "$root/scripts/wine-tests.sh" "$root/scripts/rerun-verdicts.py" "$root/scripts/wine-fonts.sh" "$QUILLMARSH_BUILD/"
+cp "$root/scripts/wine-tests.sh" "$root/scripts/rerun-verdicts.py" "$root/scripts/wine-fonts.sh" "$root/scripts/wine-prefix.sh" \
+  "$QUILLMARSH_BUILD/"
 if [ "$(id -u)" -eq 0 ]; then
   id "$tester" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$tester"
   chown -R "$tester:" "$QUILLMARSH_BUILD"

@@ -6,17 +6,13 @@
 # Why: this Wine looks for fonts only in the prefix's C:\windows\Fonts (empty in a new prefix)
 # and in fontconfig's folders, never in the fonts-wine package's folder. Without these files
 # "MS Sans Serif" becomes a wider face and the title bar's buttons lose Marlett's glyphs.
-# A prefix that does not exist yet is made first, with the loader that WINEARCH asks for.
+# A prefix that does not exist yet is made first (wine-prefix.sh).
 set -euo pipefail
 prefix=${1:-${WINEPREFIX:-$HOME/.wine}}
 source=/usr/share/wine/fonts
 fonts=(sserife.fon marlett.ttf tahoma.ttf tahomabd.ttf)
 
-if [ ! -d "$prefix/drive_c/windows" ]; then
-  if [ "${WINEARCH:-win64}" = win32 ]; then loader=/usr/lib/wine/wine; else loader=/usr/lib/wine/wine64; fi
-  WINEPREFIX=$prefix "$loader" wineboot -i >/dev/null 2>&1
-  WINEPREFIX=$prefix wineserver -w
-fi
+bash "$(dirname "$0")/wine-prefix.sh" "$prefix"
 mkdir -p "$prefix/drive_c/windows/Fonts"
 for font in "${fonts[@]}"; do
   [ -f "$source/$font" ] || { echo "missing $source/$font: install the fonts-wine package" >&2; exit 1; }

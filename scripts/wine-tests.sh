@@ -65,10 +65,7 @@ for arch in "${arches[@]}"; do
     export WINEARCH
     WINEARCH=$(winearch "$arch")
     bare=$build/$arch/wine-without-fonts
-    if [ ! -d "$bare" ]; then
-      WINEPREFIX=$bare "$(loader "$arch")" wineboot -i >/dev/null 2>&1
-      WINEPREFIX=$bare wineserver -w
-    fi
+    bash "$(dirname "$0")/wine-prefix.sh" "$bare"
     first=${lanes[0]}/wine-$arch
     copy_prefix "$bare" "$first"
     bash "$(dirname "$0")/wine-fonts.sh" "$first"
