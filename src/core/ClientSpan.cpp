@@ -17,5 +17,5 @@ ClientSpan OpenClientSpan(const std::string& clientPath) {
 
 void WriteClientSpan(const ClientSpan& client, const PatchSpanBytes& bytes) {
     WriteExactAt(client.file.get(), kPatchSpanOffset, bytes.data(), kPatchSpanLength);
-    if (!FlushFileBuffers(client.file.get())) ThrowLastIoError();
+    FlushFile(client.file.get());
 }

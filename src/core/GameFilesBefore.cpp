@@ -20,19 +20,24 @@ std::string GameFilesBefore::PutBack() const { return PutBackNote(ClientPutBack(
 // What the client is left as, for PutBackNote: empty when it is as it was.
 std::string GameFilesBefore::ClientPutBack() const {
     if (!client_) return "";
+    std::optional<ClientSpan> client;
     try {
-        const ClientSpan client = OpenClientSpan(clientPath_);
-        if (client.bytes == client_->written) {
-            WriteClientSpan(client, client_->before);
-        } else if (client.bytes != client_->before) {
-            return ClientChangedSinceLaunch();
-        }
-        return "";
+        client = OpenClientSpan(clientPath_);
     } catch (const ECodedError& error) {
         // Too short now to hold the span: another file took the client's place.
         if (error.ErrorCode() == EInOutError::kReadBeyondEnd) return ClientChangedSinceLaunch();
-        return ClientNotPutBack(address_, FileErrorText(error.ErrorCode()));
+        return ClientNotPutBack(address_, false, FileErrorText(error.ErrorCode()));
     }
+    if (client->bytes == client_->written) {
+        try {
+            WriteClientSpan(*client, client_->before);
+        } catch (const ECodedError& error) {
+            return ClientNotPutBack(address_, true, FileErrorText(error.ErrorCode()));
+        }
+    } else if (client->bytes != client_->before) {
+        return ClientChangedSinceLaunch();
+    }
+    return "";
 }
 
 // What player.dat is left as, for PutBackNote: empty when it is as it was.

@@ -9,6 +9,7 @@
 #include "PlayerFile.h"
 #include "SettingsFile.h"
 #include "rules/ClientPath.h"
+#include "rules/LaunchFailure.h"
 #include "rules/Messages.h"
 #include "rules/SavedPlayerId.h"
 #include "rules/ServerAddress.h"
@@ -62,6 +63,9 @@ std::variant<CheckedSettings, std::string> CheckSettings(const LauncherSettings&
     if (!address) return Messages::kInvalidAddress;
     if (playerIdRefusal) return *playerIdRefusal;
     if (!IsClientPath(settings.ClientPath)) return Messages::kInvalidClientPath;
+    if (const std::string_view device = DeviceNameOf(settings.ClientPath); !device.empty()) {
+        return std::string(Messages::kInvalidClientPath) + "\n" + DeviceNameCause(settings.ClientPath, std::string(device));
+    }
     if (!FileExists(settings.ClientPath)) return Messages::kClientNotFound;
     // Known before anything is written, so a client that cannot be started is left untouched.
     std::optional<std::string> startable = StartablePath(settings.ClientPath);
@@ -99,7 +103,11 @@ LaunchOutcome LaunchSavedSettings() {
     if (playerId) saved->settings.PlayerId = *playerId;
     const auto checks = CheckSettings(
         saved->settings, playerId ? std::nullopt : std::optional<std::string>(SavedPlayerIdRefusal(saved->playerIdText)));
-    if (const auto* refusal = std::get_if<std::string>(&checks)) return Refusal(*refusal);
+    if (const auto* refusal = std::get_if<std::string>(&checks)) {
+        LaunchOutcome outcome = Refusal(*refusal);
+        outcome.playerIdRefused = !playerId;
+        return outcome;
+    }
     // The settings are config.ini's, read under the lock and taken only as saved: nothing to save.
     return WriteGameFilesAndStart(saved->settings, std::get<CheckedSettings>(checks));
 }

@@ -16,6 +16,9 @@ inline constexpr unsigned long kClientReadyWaitMs = 30000;
 struct LaunchOutcome {
     std::optional<std::string> message;
     Win32Handle client;
+    // The one click refused config.ini's player ID: the window it opens leaves the field empty, so
+    // that Launch refuses until the player sets one, rather than show a 0 that deletes player.dat.
+    bool playerIdRefused = false;
 };
 
 // What a launch of settings that pass its checks needs: the address as bytes and the path by which

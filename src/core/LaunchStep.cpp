@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "OriginalClient.h"
+#include "rules/ClientPath.h"
 #include "rules/RunErrors.h"
 #include "win32/SystemErrorText.h"
 
@@ -18,7 +19,10 @@ std::optional<std::string> RunStep(const char* firstLine, LaunchStep step, const
     } catch (const EOriginalDamaged& error) {
         return std::string(firstLine) + "\n" + DamagedRecordCause(error.RecordPath());
     } catch (const EOriginalNotKept& error) {
-        return FailureMessage(firstLine, LaunchStep::KeepingOriginal, error.ErrorCode(), folder);
+        const std::string_view recordFolder = DirectoryPart(error.RecordPath());
+        return std::string(firstLine) + "\n" +
+               LaunchFailureCause(LaunchStep::KeepingOriginal, error.ErrorCode(), std::string(recordFolder),
+                                  FileErrorText(error.ErrorCode()), error.RecordPath().substr(recordFolder.size()));
     } catch (const ECodedError& error) {
         return FailureMessage(firstLine, step, error.ErrorCode(), folder);
     } catch (const std::exception& error) {

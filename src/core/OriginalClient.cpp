@@ -1,135 +1,196 @@
 #include "OriginalClient.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "RecordFile.h"
+#include "SettingsFile.h"
+#include "rules/AsciiCase.h"
 #include "rules/ClientPath.h"
+#include "rules/RecordChoice.h"
 #include "rules/RestoreMessage.h"
 #include "win32/FileIo.h"
 #include "win32/LaunchLock.h"
 #include "win32/PathForms.h"
 #include "win32/SystemErrorText.h"
+#include "win32/Text.h"
 #include "win32/UserFolders.h"
+#include "win32/WidePath.h"
 
 namespace {
 
-constexpr int kFileExists = 80;  // Windows' ERROR_FILE_EXISTS: the name is taken by another file
-
-std::string FallbackRecordPathFor(const std::string& canonicalClientPath) {
+std::string FallbackRecordPathFor(const std::string& clientPathSpelling) {
     const std::string folder = LocalAppDataFolder();
-    if (folder.empty() || canonicalClientPath.empty()) return "";
-    return folder + "\\Quillmarsh Launcher\\" + FallbackRecordName(canonicalClientPath);
+    if (folder.empty() || clientPathSpelling.empty()) return "";
+    return folder + "\\Quillmarsh Launcher\\" + FallbackRecordName(clientPathSpelling);
 }
 
-// A record's place, read; raises EOriginalDamaged when what is there is damaged.
-RecordFile ReadTrustedRecordFile(const std::string& path) {
-    RecordFile place = ReadRecordFile(path);
-    if (place.IsDamaged()) throw EOriginalDamaged(path);
-    return place;
+bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return AsciiLower(x) == AsciiLower(y);
+           });
 }
 
-// The record brought up to date before `next` is written over `client`'s span.
-void UpdateRecord(const RecordFile& place, const ClientSpan& client, const PatchSpanBytes& next) {
-    const OriginalRecord updated = RecordBeforeWriting(place.contents.record, client.bytes, next);
-    if (updated == place.contents.record) return;
+// Reads a copy; one that cannot be read stops the launch and the restore, naming it.
+RecordCopy ReadCopy(const std::string& path) {
     try {
-        WriteRecordFile(place, updated);
+        return ReadRecordCopy(path);
     } catch (const EInOutError& error) {
-        throw EOriginalNotKept(error.ErrorCode());
+        throw EOriginalNotKept(error.ErrorCode(), path);
     }
 }
 
-// Writes a new record into `place`, which may be free or hold a record of a client since replaced.
-void WriteNewRecord(const RecordFile& place, const OriginalRecord& record) {
-    // A file of the record's name that is no record may be the player's own copy of the client.
-    if (!place.free && !place.IsRecord()) throw EInOutError(kFileExists);
-    WriteRecordFile(place, record);
+// The copies of the client's record, beside it first. A copy that launchers before kept under the
+// name of the client's path as saved is moved to the canonical path's name first, where that is free.
+std::vector<RecordCopy> ReadCopies(const std::string& clientPath) {
+    std::vector<RecordCopy> copies{ReadCopy(OriginalRecordPath(clientPath))};
+    const std::string fallback = FallbackRecordPath(clientPath);
+    if (fallback.empty()) return copies;
+    const std::string previous = PreviousFallbackRecordPath(clientPath);
+    if (!previous.empty() && !SameIgnoringAsciiCase(previous, fallback) && KindOfPath(previous) == PathKind::File &&
+        KindOfPath(fallback) == PathKind::Nothing) {
+        try {
+            MoveFileToFreeName(previous, fallback);
+        } catch (const EInOutError& error) {
+            throw EOriginalNotKept(error.ErrorCode(), previous);
+        }
+    }
+    copies.push_back(ReadCopy(fallback));
+    return copies;
+}
+
+std::vector<RecordFileContents> ContentsOf(const std::vector<RecordCopy>& copies) {
+    std::vector<RecordFileContents> contents;
+    for (const RecordCopy& copy : copies) contents.push_back(copy.contents);
+    return contents;
+}
+
+// Writes `record` into every copy that does not hold it yet and may be written; true when any
+// copy holds it afterwards. The first error met (beside the client, where the player can act on
+// it) goes to `error`; a copy another program holds raises EOriginalNotKept at once.
+bool WriteCopies(const std::vector<RecordCopy>& copies, const OriginalRecord& record,
+                 std::optional<EOriginalNotKept>& error) {
+    bool kept = false;
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const RecordCopy& copy = copies[i];
+        if (CopyHolds(copy.contents, record)) {
+            kept = true;
+            continue;
+        }
+        try {
+            // A file of the record's name that is no record may be the player's own copy of the client.
+            if (!copy.Writable()) throw EInOutError(ERROR_FILE_EXISTS);
+            // The launcher's folder in the local application data may not be there yet.
+            if (i > 0) EnsureFolder(std::string(DirectoryPart(copy.path)));
+            WriteRecordCopy(copy.path, record);
+            kept = true;
+        } catch (const EInOutError& failure) {
+            // Held by another program, it is no place that cannot take the record: the player frees it.
+            if (failure.ErrorCode() == ERROR_SHARING_VIOLATION || failure.ErrorCode() == ERROR_LOCK_VIOLATION) {
+                throw EOriginalNotKept(failure.ErrorCode(), copy.path);
+            }
+            if (!error) error.emplace(failure.ErrorCode(), copy.path);
+        }
+    }
+    return kept;
 }
 
 }  // namespace
 
 std::string FallbackRecordPath(const std::string& clientPath) {
-    return FallbackRecordPathFor(CanonicalPathOf(clientPath));
+    // Where Windows cannot tell the canonical path (Wine cannot past MAX_PATH characters), the full
+    // path stands in for it: a copy there is better than none.
+    const std::string canonical = CanonicalPathOf(clientPath);
+    return canonical.empty() ? PreviousFallbackRecordPath(clientPath) : FallbackRecordPathFor(canonical);
+}
+
+std::string PreviousFallbackRecordPath(const std::string& clientPath) {
+    return FallbackRecordPathFor(Narrow(WithoutLongForm(FullPath(WidePath(clientPath)))));
 }
 
 void KeepOriginal(const std::string& clientPath, const ClientSpan& client, const PatchSpanBytes& next) {
-    const RecordFile beside = ReadTrustedRecordFile(OriginalRecordPath(clientPath));
-    if (beside.Describes(client.size, client.bytes)) return UpdateRecord(beside, client, next);
-    // Looked for only when the client's folder holds no record of it.
-    std::optional<RecordFile> fallback;
-    if (const std::string path = FallbackRecordPathFor(CanonicalPath(client.file.get())); !path.empty()) {
-        fallback = ReadTrustedRecordFile(path);
-        if (fallback->Describes(client.size, client.bytes)) return UpdateRecord(*fallback, client, next);
-    }
+    const std::vector<RecordCopy> copies = ReadCopies(clientPath);
+    const std::vector<RecordFileContents> contents = ContentsOf(copies);
+    const RecordChoice choice = ChooseRecord(contents, client.size, client.bytes);
+    if (choice.verdict == RecordChoice::Verdict::Damaged) throw EOriginalDamaged(copies[choice.copy].path);
 
-    // No record describes it: what it holds now is its original.
-    const OriginalRecord record = RecordBeforeWriting(NewOriginalRecord(client.size, client.bytes), client.bytes, next);
-    int besideError = 0;
-    try {
-        return WriteNewRecord(beside, record);
-    } catch (const EInOutError& error) {
-        besideError = error.ErrorCode();
-    }
-    if (fallback) {
-        try {
-            // The launcher's folder in the local application data may not be there yet.
-            EnsureFolder(std::string(DirectoryPart(fallback->path)));
-            return WriteNewRecord(*fallback, record);
-        } catch (const EInOutError&) {
-            // The error beside the client is the one the player can act on.
-        }
-    }
-    throw EOriginalNotKept(besideError);
+    // A record describes the client: brought up to date. Else what the client holds now is its original.
+    const bool trusted = choice.verdict == RecordChoice::Verdict::Trusted;
+    const OriginalRecord base = trusted ? contents[choice.copy].record : NewOriginalRecord(client.size, client.bytes);
+    OriginalRecord record = RecordBeforeWriting(base, client.bytes, next);
+    if (!trusted || record != base) record.generation = NextGeneration(contents);
+    std::optional<EOriginalNotKept> error;
+    if (!WriteCopies(copies, record, error)) throw *error;
 }
 
 bool HasOriginal(const std::string& clientPath) {
     if (!IsClientPath(clientPath) || !FileExists(clientPath)) return false;
-    const auto kept = [](const RecordFile& place) { return place.IsRecord() || place.IsDamaged(); };
-    if (kept(ReadRecordFile(OriginalRecordPath(clientPath)))) return true;
-    const std::string fallback = FallbackRecordPath(clientPath);
-    return !fallback.empty() && kept(ReadRecordFile(fallback));
+    const auto kept = [](const std::string& path) {
+        if (path.empty()) return false;
+        try {
+            const RecordCopy copy = ReadRecordCopy(path);
+            return copy.contents.kind != RecordFileContents::Kind::NotARecord;
+        } catch (const EInOutError&) {
+            return true;  // there, and the restore says why it cannot be read
+        }
+    };
+    return kept(OriginalRecordPath(clientPath)) || kept(FallbackRecordPath(clientPath)) ||
+           kept(PreviousFallbackRecordPath(clientPath));
 }
 
 namespace {
 
-// The restore once the lock is held: the first record that describes the client gives it back.
+// The restore once the lock is held: the copy that describes the client gives the original back.
 RestoreResult RestoreLocked(const std::string& clientPath, RestoreDetail& detail) {
-    std::optional<ClientSpan> client;
-    bool anyRecord = false;
-    for (int place = 0; place < 2; ++place) {
-        const std::string path = place == 0 ? OriginalRecordPath(clientPath) : FallbackRecordPath(clientPath);
-        if (path.empty()) continue;
-        const RecordFile record = ReadRecordFile(path);
-        if (record.IsDamaged()) {
-            detail.recordPath = path;
-            return RestoreResult::RecordDamaged;
-        }
-        if (!record.IsRecord()) continue;
-        anyRecord = true;
-        // Opened once a record is there: without one, a held client is not the reason.
-        if (!client) client = OpenClientSpan(clientPath);
-        if (record.Describes(client->size, client->bytes)) {
-            if (client->bytes != record.contents.record.original) WriteClientSpan(*client, record.contents.record.original);
-            return RestoreResult::Restored;
+    if (clientPath.empty()) return RestoreResult::NoClientChosen;
+    detail.device = std::string(DeviceNameOf(clientPath));
+    if (!IsClientPath(clientPath) || !detail.device.empty()) return RestoreResult::NotAClient;
+    if (!FileExists(clientPath)) return RestoreResult::ClientMissing;
+    const std::vector<RecordCopy> copies = ReadCopies(clientPath);
+    const std::vector<RecordFileContents> contents = ContentsOf(copies);
+    const auto any = [&](RecordFileContents::Kind kind) {
+        return std::any_of(contents.begin(), contents.end(), [&](const RecordFileContents& c) { return c.kind == kind; });
+    };
+    // Opened once a record is there: without one, a held client is not the reason.
+    if (!any(RecordFileContents::Kind::Record) && !any(RecordFileContents::Kind::Damaged)) return RestoreResult::NoRecord;
+    const ClientSpan client = OpenClientSpan(clientPath);
+    const RecordChoice choice = ChooseRecord(contents, client.size, client.bytes);
+    switch (choice.verdict) {
+        case RecordChoice::Verdict::Trusted: break;
+        case RecordChoice::Verdict::Damaged: detail.recordPath = copies[choice.copy].path; return RestoreResult::RecordDamaged;
+        case RecordChoice::Verdict::OfAnotherClient: return RestoreResult::ClientChanged;
+        case RecordChoice::Verdict::None: return RestoreResult::NoRecord;
+    }
+    const OriginalRecord& record = contents[choice.copy].record;
+    if (client.bytes != record.original) WriteClientSpan(client, record.original);
+    // A copy that is missing or behind is made anew, where the record knows what the launcher wrote;
+    // the client has its original back whatever becomes of it.
+    if (!record.writtenUnknown) {
+        try {
+            std::optional<EOriginalNotKept> ignored;
+            WriteCopies(copies, record, ignored);
+        } catch (const EOriginalNotKept&) {
+            // Held by another program: the next launch or restore makes it anew.
         }
     }
-    return anyRecord ? RestoreResult::ClientChanged : RestoreResult::NoRecord;
+    return RestoreResult::Restored;
 }
 
-}  // namespace
-
-RestoreOutcome RestoreOriginal(const std::string& clientPath) {
-    RestoreResult result = RestoreResult::NoRecord;
+RestoreOutcome Restore(const std::function<std::string()>& clientPathOf) {
+    RestoreResult result = RestoreResult::AnotherLaunch;
     RestoreDetail detail;
-    if (!IsClientPath(clientPath)) {
-        result = RestoreResult::NoClientChosen;
-    } else if (!FileExists(clientPath)) {
-        result = RestoreResult::ClientMissing;
-    } else if (const LaunchLock lock(kLaunchLockWaitMs); !lock.held()) {
-        result = RestoreResult::AnotherLaunch;
-    } else {
+    std::string clientPath;
+    if (const LaunchLock lock(kLaunchLockWaitMs); lock.held()) {
         try {
+            clientPath = clientPathOf();
             result = RestoreLocked(clientPath, detail);
+        } catch (const EOriginalNotKept& error) {
+            result = RestoreResult::FileError;
+            detail.recordPath = error.RecordPath();
+            detail.errorCode = error.ErrorCode();
+            detail.systemText = FileErrorText(error.ErrorCode());
         } catch (const EInOutError& error) {
             // Too short to hold the span: not the client any record was made from.
             result = error.ErrorCode() == EInOutError::kReadBeyondEnd ? RestoreResult::ClientChanged
@@ -139,4 +200,14 @@ RestoreOutcome RestoreOriginal(const std::string& clientPath) {
         }
     }
     return {result == RestoreResult::Restored, RestoreMessage(result, clientPath, detail)};
+}
+
+}  // namespace
+
+RestoreOutcome RestoreOriginal(const std::string& clientPath) {
+    return Restore([&] { return clientPath; });
+}
+
+RestoreOutcome RestoreSavedClient() {
+    return Restore([] { return LoadSettings().ClientPath; });
 }

@@ -18,10 +18,8 @@ void WriteOver(const std::string& path, const uint8_t* bytes, size_t length) {
     Win32Handle file = OpenFile(path, GENERIC_WRITE, 0, OPEN_ALWAYS);
     const bool made = GetLastError() != ERROR_ALREADY_EXISTS;  // CreateFile's word on what was there
     try {
-        WriteExactAt(file.get(), 0, bytes, static_cast<DWORD>(length));
-        CutAfter(file.get(), length);
         // The client reads it as soon as it starts: the bytes are on disk first.
-        if (!FlushFileBuffers(file.get())) ThrowLastIoError();
+        WriteWhole(file.get(), bytes, length);
     } catch (...) {
         // A file made here and not filled is no player file: start-up would fail on it.
         if (made) {

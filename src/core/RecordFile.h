@@ -1,29 +1,25 @@
 #pragma once
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "rules/OriginalRecord.h"
 
-// One place a client's record may be, and what is there now.
-struct RecordFile {
+// One copy of a client's record, and what its place holds now.
+struct RecordCopy {
     std::string path;
-    bool free = true;              // nothing of that name is there
-    RecordFileContents contents;   // what is there, when something is
-    std::vector<uint8_t> bytes;    // a record's bytes as read: a failed write puts them back
+    bool free = true;             // nothing of that name is there
+    bool folder = false;          // a folder is there
+    RecordFileContents contents;  // what is there; NotARecord where nothing is
 
-    bool IsDamaged() const { return contents.kind == RecordFileContents::Kind::Damaged; }
-    bool IsRecord() const { return contents.kind == RecordFileContents::Kind::Record; }
-    bool Describes(uint64_t size, const PatchSpanBytes& span) const {
-        return IsRecord() && RecordDescribes(contents.record, size, span);
-    }
+    // A record of the launcher's (whole or damaged) or nothing is there: never another file, such
+    // as the player's own copy of the client, nor a folder.
+    bool Writable() const { return !folder && (free || contents.kind != RecordFileContents::Kind::NotARecord); }
 };
 
-// Reads what is at `path`. A folder there, or a file that cannot be read, counts as a damaged
-// record: the launcher cannot tell that it is not one, so it never writes over it.
-RecordFile ReadRecordFile(const std::string& path);
+// Reads what is at `path`. A folder there counts as a damaged record: the launcher cannot tell
+// that it was not one. Raises EInOutError when a file is there that cannot be read (another
+// program holds it, say): what it holds is not known, so it is neither trusted nor damaged.
+RecordCopy ReadRecordCopy(const std::string& path);
 
-// Writes `record` at its place, flushed: over the record there, in place, or into a new file when
-// the place is free. A failed write leaves the place as it was (the old record's bytes back, or no
-// new file). Raises EInOutError.
-void WriteRecordFile(const RecordFile& place, const OriginalRecord& record);
+// Writes `record` as the whole file at `path`, through a file beside it. Raises EInOutError; the
+// place is then as it was.
+void WriteRecordCopy(const std::string& path, const OriginalRecord& record);

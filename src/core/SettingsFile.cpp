@@ -4,6 +4,7 @@
 
 #include "rules/IntegerRule.h"
 #include "rules/RunErrors.h"
+#include "win32/FileBeside.h"
 #include "win32/FileIo.h"
 #include "win32/ModulePath.h"
 #include "win32/ProfileFile.h"
@@ -20,7 +21,7 @@ bool IsAscii(const std::string& text) {
 }
 
 void WriteText(const ProfileFile& file, const char* section, const char* key, const std::string& value) {
-    if (unsigned long error = file.Write(section, key, value)) throw EIniFileException(file.Path(), static_cast<int>(error));
+    if (unsigned long error = file.Write(section, key, value)) throw EInOutError(static_cast<int>(error));
 }
 
 SavedSettings ReadSettings() {
@@ -50,24 +51,35 @@ std::optional<SavedSettings> LoadSavedSettings() {
 }
 
 void SaveSettings(const LauncherSettings& settings) {
-    const ProfileFile file(SettingsFilePath());
+    const std::string path = SettingsFilePath();
     const std::string playerId = std::to_string(settings.PlayerId);
-    // ASCII reads the same in every code page, so such a file stays ANSI, as other readers
-    // expect. Any other text goes into the Unicode form, where it comes back exactly whatever
-    // the code page of the Windows that reads it.
     const std::string* texts[] = {&settings.ClientPath,   &settings.AddressPart1, &settings.AddressPart2,
                                   &settings.AddressPart3, &settings.AddressPart4, &settings.DomainName};
-    // Another launcher may have written the file since this process last read it.
-    file.DropCache();
-    if (!std::all_of(std::begin(texts), std::end(texts), [](const std::string* text) { return IsAscii(*text); })) {
-        if (unsigned long error = file.StoreAsUnicode()) throw EIniFileException(file.Path(), static_cast<int>(error));
+    try {
+        // Written whole or not at all: the entries go into a copy of the file beside it, which then
+        // takes its place, so a launcher killed while it saves leaves the old settings or the new,
+        // never a mix, and every other section and key stays. A file that is there but cannot be
+        // read is left as it is: rewritten from nothing, it would lose every entry but these.
+        std::string bytes = ReadWholeFile(path).value_or("");
+        // ASCII reads the same in every code page, so such a file stays ANSI, as other readers
+        // expect. Any other text goes into the Unicode form, where it comes back exactly whatever
+        // the code page of the Windows that reads it.
+        if (!std::all_of(std::begin(texts), std::end(texts), [](const std::string* text) { return IsAscii(*text); })) {
+            bytes = AsUnicodeProfile(bytes);
+        }
+        FileBeside copy(path, bytes);
+        const ProfileFile file(copy.Path());
+        WriteText(file, kClientSection, kClientSection, settings.ClientPath);
+        WriteText(file, kAddressSection, "Part 1", settings.AddressPart1);
+        WriteText(file, kAddressSection, "Part 2", settings.AddressPart2);
+        WriteText(file, kAddressSection, "Part 3", settings.AddressPart3);
+        WriteText(file, kAddressSection, "Part 4", settings.AddressPart4);
+        WriteText(file, kDomainSection, kDomainSection, settings.DomainName);
+        WriteText(file, kPlayerSection, kPlayerSection, playerId);
+        file.DropCache();  // the copy's entries on disk, and no copy of it kept for the next save's
+        copy.MoveIntoPlace();
+    } catch (const EInOutError& error) {
+        throw EIniFileException(path, error.ErrorCode());
     }
-    WriteText(file, kClientSection, kClientSection, settings.ClientPath);
-    WriteText(file, kAddressSection, "Part 1", settings.AddressPart1);
-    WriteText(file, kAddressSection, "Part 2", settings.AddressPart2);
-    WriteText(file, kAddressSection, "Part 3", settings.AddressPart3);
-    WriteText(file, kAddressSection, "Part 4", settings.AddressPart4);
-    WriteText(file, kDomainSection, kDomainSection, settings.DomainName);
-    WriteText(file, kPlayerSection, kPlayerSection, playerId);
-    file.DropCache();  // on disk before the next launcher reads it
+    ProfileFile(path).DropCache();  // this process's next read sees the file as it is now
 }

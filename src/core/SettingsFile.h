@@ -21,6 +21,7 @@ struct SavedSettings {
 // one-click launch: the process holds no copy of the file yet that could be stale.
 std::optional<SavedSettings> LoadSavedSettings();
 
-// Writes the seven entries in order, each straight to the file. A refused write raises
-// EIniFileException; the entries before it stay written.
+// Writes the seven entries in order, whole or not at all: into a copy of config.ini, which then
+// takes its place, every other section and key as it was. A failure raises EIniFileException and
+// leaves config.ini as it was.
 void SaveSettings(const LauncherSettings& settings);

@@ -6,6 +6,11 @@
 // Nothing else is examined: neither the directory nor whether the file exists.
 bool IsClientPath(std::string_view path);
 
+// The device Windows takes a file named so for ("CON" for "CON.client.exe"): the file name up to
+// its first dot, blanks at its end dropped, is CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9 in
+// any letter case. Empty for any other name. Windows opens the device, never such a file.
+std::string_view DeviceNameOf(std::string_view path);
+
 // The directory part of a path: up to and including its last '\' or ':'; empty when it has neither.
 constexpr std::string_view DirectoryPart(std::string_view path) {
     const size_t separator = path.find_last_of("\\:");

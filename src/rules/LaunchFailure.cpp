@@ -51,11 +51,15 @@ std::string PlayerFileWords(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 std::string PlainFileError(int errorCode, const std::string& file, const std::string& folder,
-                           const std::string& retry) {
+                           const std::string& retry, FileKeeper keeper) {
     switch (errorCode) {
         case kSharingViolation:
         case kLockViolation:
-            return file + " is in use by another program. Is the game running? Close it and " + retry + ".";
+            if (keeper == FileKeeper::Game) {
+                return file + " is in use by another program. Is the game running? Close it and " + retry + ".";
+            }
+            return file + " is in use by another program, such as a backup tool or a virus scanner. Wait until it "
+                          "lets go of the file, then " + retry + ".";
         case kAccessDenied:
         case kWriteProtected:
             return "Windows denied access to " + file + " in " + FolderAsShown(folder) +
@@ -69,7 +73,8 @@ std::string PlainFileError(int errorCode, const std::string& file, const std::st
 }
 
 std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string& folderPath,
-                               const std::string& systemText) {
+                               const std::string& systemText, const std::string& fileName) {
+    const std::string file = fileName.empty() ? FileName(step) : fileName;
     const std::string failed = std::string(StepName(step)) + " failed: ";
     if ((errorCode == kAccessDenied || errorCode == kWriteProtected) && step == LaunchStep::SavingSettings) {
         return failed + "Windows does not let the launcher write in its folder, " + FolderAsShown(folderPath) +
@@ -79,26 +84,35 @@ std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string
         return failed + "the file is too short to be the game's client. Choose the game's own client.exe.";
     }
     if (errorCode == kFileExists && step == LaunchStep::KeepingOriginal) {
-        return failed + "a file named client.exe.original in " + FolderAsShown(folderPath) +
+        return failed + "a file named " + file + " in " + FolderAsShown(folderPath) +
                " is not the launcher's, and it is never written over. Move it elsewhere and press Launch again.";
     }
     if (errorCode == kBadExeFormat && step == LaunchStep::StartingClient) {
         return failed + "the file is not a program Windows can run. Choose the game's own client.exe.";
     }
-    const std::string plain = PlainFileError(errorCode, FileName(step), folderPath, "press Launch again");
+    const bool launchers = step == LaunchStep::SavingSettings || step == LaunchStep::KeepingOriginal;
+    const std::string plain = PlainFileError(errorCode, file, folderPath, "press Launch again",
+                                             launchers ? FileKeeper::Launcher : FileKeeper::Game);
     if (!plain.empty()) return failed + plain;
     return failed + (systemText.empty() ? InOutErrorText(errorCode) : systemText);
 }
 
 std::string DamagedRecordWords(const std::string& recordPath) {
     return "The record of its original, " + recordPath +
-           ", is damaged: the original server address kept in it can no longer be read.";
+           ", is damaged, and no other copy of it can be read: the launcher can no longer give the client's original "
+           "server address back. To get the original client back, repair the game with its own repair tool, or "
+           "reinstall it.";
 }
 
 std::string DamagedRecordCause(const std::string& recordPath) {
     return std::string(StepName(LaunchStep::KeepingOriginal)) + " failed. " + DamagedRecordWords(recordPath) +
-           " The launcher never writes over it. To launch all the same, move that file elsewhere and press Launch "
-           "again: the client's present bytes then become its original.";
+           " The launcher never writes over the damaged record. Only to accept the client's present bytes as its "
+           "original, move that file elsewhere and press Launch again.";
+}
+
+std::string DeviceNameCause(const std::string& clientPath, const std::string& device) {
+    return "Windows takes a file named " + clientPath.substr(DirectoryPart(clientPath).size()) + " for its device " +
+           device + ", so the launcher cannot open it. Rename the client, or choose the game's own client.exe.";
 }
 
 std::string PutBackNote(const std::string& clientNotPutBack, const std::string& playerNotPutBack) {
@@ -108,8 +122,10 @@ std::string PutBackNote(const std::string& clientNotPutBack, const std::string& 
            (playerNotPutBack.empty() ? std::string("player.dat is as it was") : playerNotPutBack) + ".";
 }
 
-std::string ClientNotPutBack(const AddressBytes& address, const std::string& reason) {
-    std::string text = "client.exe still holds this launch's server address, ";
+std::string ClientNotPutBack(const AddressBytes& address, bool opened, const std::string& reason) {
+    std::string text = opened ? "client.exe still holds this launch's server address, "
+                              : "client.exe could not be opened to put it back, and may still hold this launch's "
+                                "server address, ";
     for (size_t part = 0; part < address.size(); ++part) {
         if (part > 0) text += '.';
         text += std::to_string(address[part]);

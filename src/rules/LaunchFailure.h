@@ -19,22 +19,32 @@ enum class LaunchStep {
 // The second line of a failed launch's message: what went wrong, in plain words, and what the
 // player can do. `errorCode` is the Windows error (or the run-time library's own codes for a
 // record cut short and a full disk), `folder` the folder of the file the step writes, and
-// `systemText` Windows' own text for the error, used when no plainer words fit.
+// `systemText` Windows' own text for the error, used when no plainer words fit. `fileName` names
+// that file where the step does not tell it (the record of the client's original may be kept
+// under another name); empty, the step's own file is named.
 std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string& folder,
-                               const std::string& systemText);
+                               const std::string& systemText, const std::string& fileName = "");
+
+// Whose file an error concerns: the running game holds its own client and player.dat; anything
+// else the launcher keeps is held only by another program, such as a backup tool.
+enum class FileKeeper { Game, Launcher };
 
 // Plain words for a file error the player can act on (in use, access denied, a full disk), each
 // ending in what to do, `retry` naming how to try again ("press Launch again"). Empty for any
 // other error.
 std::string PlainFileError(int errorCode, const std::string& file, const std::string& folder,
-                           const std::string& retry);
+                           const std::string& retry, FileKeeper keeper);
 
-// What a damaged record of the client's original means, naming it: the launch and the restore
-// both refuse it, and it is never written over.
+// What it means when no copy of the record of the client's original that describes the client can
+// be read, naming the damaged one: the launcher can no longer give the original back, and the
+// game's own repair can.
 std::string DamagedRecordWords(const std::string& recordPath);
 
 // The second line of a launch refused for a damaged record: what it means and what to do.
 std::string DamagedRecordCause(const std::string& recordPath);
+
+// Why a client is refused whose name Windows takes for the device `device`, and what to do.
+std::string DeviceNameCause(const std::string& clientPath, const std::string& device);
 
 // What a failed launch's message adds once it has put the game's files back as they were before
 // it: that they were left as they were, when `clientNotPutBack` and `playerNotPutBack` are both empty; else a
@@ -43,11 +53,12 @@ std::string DamagedRecordCause(const std::string& recordPath);
 std::string PutBackNote(const std::string& clientNotPutBack, const std::string& playerNotPutBack);
 
 // The state of a file a failed launch could not put back, for PutBackNote, with `reason` the
-// words for the error that stopped it: the client holding this launch's `address`; the client
+// words for the error that stopped it: the client holding this launch's `address` (or, where it
+// could not even be opened, `opened` false, perhaps holding it); the client
 // changed by another program after this launch wrote it, so that it was left alone; player.dat
 // holding `now` (nothing: no file; not `nowReadable`: it could not be read either) where it held
 // `before`.
-std::string ClientNotPutBack(const AddressBytes& address, const std::string& reason);
+std::string ClientNotPutBack(const AddressBytes& address, bool opened, const std::string& reason);
 std::string ClientChangedSinceLaunch();
 std::string PlayerFileNotPutBack(const std::optional<std::vector<uint8_t>>& now, bool nowReadable,
                            const std::optional<std::vector<uint8_t>>& before, const std::string& reason);

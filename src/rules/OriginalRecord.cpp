@@ -12,9 +12,16 @@ namespace {
 constexpr char kMagic[8] = {'Q', 'M', 'O', 'R', 'I', 'G', 'I', 'N'};
 constexpr size_t kOriginalAt = 24;
 constexpr size_t kVersion1Size = kOriginalAt + kPatchSpanLength;
-constexpr size_t kWrittenCountAt = kVersion1Size;
-constexpr size_t kWrittenAt = kWrittenCountAt + 1;
 constexpr size_t kMaxWritten = 2;
+// Version 2: the count, the written spans and one checksum follow the original.
+constexpr size_t kVersion2WrittenAt = kVersion1Size + 1;
+constexpr size_t kVersion2ChecksumAt = kVersion2WrittenAt + kMaxWritten * kPatchSpanLength;
+constexpr size_t kVersion2Size = kVersion2ChecksumAt + 4;
+// Version 3: the original's part has a checksum of its own, so a damaged list leaves it readable.
+constexpr size_t kOriginalChecksumAt = kVersion1Size;
+constexpr size_t kGenerationAt = kOriginalChecksumAt + 4;
+constexpr size_t kWrittenCountAt = kGenerationAt + 4;
+constexpr size_t kWrittenAt = kWrittenCountAt + 1;
 constexpr size_t kChecksumAt = kWrittenAt + kMaxWritten * kPatchSpanLength;
 static_assert(kChecksumAt + 4 == kOriginalRecordSize);
 
@@ -34,6 +41,10 @@ PatchSpanBytes SpanAt(const uint8_t* at) {
     return span;
 }
 
+bool ChecksumHolds(const uint8_t* bytes, size_t checksumAt) {
+    return NumberAt(&bytes[checksumAt], 4) == Crc32(bytes, checksumAt);
+}
+
 bool IsSite(size_t spanIndex) {
     return std::any_of(ClientPatchSites.begin(), ClientPatchSites.end(),
                        [&](const ClientPatchSite& site) { return site.Offset - kPatchSpanOffset == spanIndex; });
@@ -46,7 +57,12 @@ bool SameOutsideTheSites(const PatchSpanBytes& a, const PatchSpanBytes& b) {
     return true;
 }
 
-// The fields both versions share; false when they are not the ones this launcher writes.
+bool Listed(const OriginalRecord& record, const PatchSpanBytes& span) {
+    return span == record.original ||
+           std::find(record.written.begin(), record.written.end(), span) != record.written.end();
+}
+
+// The fields every version shares; false when they are not the ones this launcher writes.
 bool ReadHead(const uint8_t* bytes, OriginalRecord& record) {
     if (NumberAt(&bytes[10], 2) != kPatchSpanLength || NumberAt(&bytes[12], 4) != kPatchSpanOffset) return false;
     record.clientSize = NumberAt(&bytes[16], 8);
@@ -54,11 +70,29 @@ bool ReadHead(const uint8_t* bytes, OriginalRecord& record) {
     return record.clientSize >= kMinClientSize;  // no client that small is ever written
 }
 
+// The written spans at `at`, after their count; false when the count is not one this launcher writes.
+bool ReadWritten(const uint8_t* count, OriginalRecord& record) {
+    if (*count > kMaxWritten) return false;
+    for (size_t i = 0; i < *count; ++i) record.written.push_back(SpanAt(count + 1 + i * kPatchSpanLength));
+    return true;
+}
+
 bool ReadVersion2(const uint8_t* bytes, OriginalRecord& record) {
-    if (NumberAt(&bytes[kChecksumAt], 4) != Crc32(bytes, kChecksumAt) || !ReadHead(bytes, record)) return false;
-    const size_t count = bytes[kWrittenCountAt];
-    if (count > kMaxWritten) return false;
-    for (size_t i = 0; i < count; ++i) record.written.push_back(SpanAt(&bytes[kWrittenAt + i * kPatchSpanLength]));
+    return ChecksumHolds(bytes, kVersion2ChecksumAt) && ReadHead(bytes, record) &&
+           ReadWritten(&bytes[kVersion1Size], record);
+}
+
+// The original's part alone decides whether a version 3 record can be read; a list that is cut
+// short or fails its checksum is only unknown.
+bool ReadVersion3(const uint8_t* bytes, size_t length, OriginalRecord& record) {
+    if (length < kGenerationAt || !ChecksumHolds(bytes, kOriginalChecksumAt) || !ReadHead(bytes, record)) return false;
+    if (length == kOriginalRecordSize && ChecksumHolds(bytes, kChecksumAt) &&
+        ReadWritten(&bytes[kWrittenCountAt], record)) {
+        record.generation = static_cast<uint32_t>(NumberAt(&bytes[kGenerationAt], 4));
+    } else {
+        record.written.clear();
+        record.writtenUnknown = true;
+    }
     return true;
 }
 
@@ -70,11 +104,13 @@ size_t Utf16Length(uint8_t lead) { return lead >= 0xF0 ? 2 : 1; }
 OriginalRecordBytes EncodeOriginalRecord(const OriginalRecord& record) {
     OriginalRecordBytes bytes{};
     std::memcpy(bytes.data(), kMagic, sizeof kMagic);
-    PutNumber(&bytes[8], 2, 2);
+    PutNumber(&bytes[8], 3, 2);
     PutNumber(&bytes[10], kPatchSpanLength, 2);
     PutNumber(&bytes[12], kPatchSpanOffset, 4);
     PutNumber(&bytes[16], record.clientSize, 8);
     std::copy(record.original.begin(), record.original.end(), bytes.begin() + kOriginalAt);
+    PutNumber(&bytes[kOriginalChecksumAt], Crc32(bytes.data(), kOriginalChecksumAt), 4);
+    PutNumber(&bytes[kGenerationAt], record.generation, 4);
     const size_t count = std::min(record.written.size(), kMaxWritten);
     bytes[kWrittenCountAt] = static_cast<uint8_t>(count);
     for (size_t i = 0; i < count; ++i) {
@@ -89,25 +125,27 @@ RecordFileContents DecodeOriginalRecord(const uint8_t* bytes, size_t length) {
     RecordFileContents contents;
     // A file that begins as a record does, or has a record's length, is one, whole or not; an empty
     // one was cut to nothing. Any other file (the player's copy of the client, say) is not.
-    const bool recordLength = length == kVersion1Size || length == kOriginalRecordSize;
+    const bool recordLength = length == kVersion1Size || length == kVersion2Size || length == kOriginalRecordSize;
     if (!recordLength && std::memcmp(bytes, kMagic, std::min(length, sizeof kMagic)) != 0) return contents;
     contents.kind = Kind::Damaged;
     if (length < kVersion1Size || std::memcmp(bytes, kMagic, sizeof kMagic) != 0) return contents;
+    OriginalRecord& record = contents.record;
     const uint64_t version = NumberAt(&bytes[8], 2);
-    if (version == 1 && length == kVersion1Size && ReadHead(bytes, contents.record)) {
-        contents.record.fromVersion1 = true;
+    if (version == 1 && length == kVersion1Size && ReadHead(bytes, record)) {
+        record.writtenUnknown = true;
         contents.kind = Kind::Record;
-    } else if (version == 2 && length == kOriginalRecordSize && ReadVersion2(bytes, contents.record)) {
+    } else if ((version == 2 && length == kVersion2Size && ReadVersion2(bytes, record)) ||
+               (version == 3 && ReadVersion3(bytes, length, record))) {
         contents.kind = Kind::Record;
     }
-    if (contents.kind == Kind::Damaged) contents.record = {};
+    if (contents.kind == Kind::Damaged) record = {};
     return contents;
 }
 
 bool RecordDescribes(const OriginalRecord& record, uint64_t size, const PatchSpanBytes& span) {
     if (size != record.clientSize) return false;
-    if (record.fromVersion1) return SameOutsideTheSites(record.original, span);
-    return span == record.original || std::find(record.written.begin(), record.written.end(), span) != record.written.end();
+    if (record.writtenUnknown) return SameOutsideTheSites(record.original, span);
+    return Listed(record, span);
 }
 
 OriginalRecord NewOriginalRecord(uint64_t size, const PatchSpanBytes& span) {
@@ -118,11 +156,7 @@ OriginalRecord NewOriginalRecord(uint64_t size, const PatchSpanBytes& span) {
 }
 
 OriginalRecord RecordBeforeWriting(OriginalRecord record, const PatchSpanBytes& current, const PatchSpanBytes& next) {
-    const auto listed = [&](const PatchSpanBytes& span) {
-        return span == record.original || std::find(record.written.begin(), record.written.end(), span) !=
-                                              record.written.end();
-    };
-    if (!record.fromVersion1 && listed(current) && listed(next)) return record;
+    if (!record.writtenUnknown && Listed(record, current) && Listed(record, next)) return record;
     std::vector<PatchSpanBytes> written;
     for (const PatchSpanBytes& span : {current, next}) {
         if (span != record.original && std::find(written.begin(), written.end(), span) == written.end()) {
@@ -130,15 +164,15 @@ OriginalRecord RecordBeforeWriting(OriginalRecord record, const PatchSpanBytes& 
         }
     }
     record.written = std::move(written);
-    record.fromVersion1 = false;
+    record.writtenUnknown = false;
     return record;
 }
 
 std::string OriginalRecordPath(std::string_view clientPath) { return std::string(clientPath) + ".original"; }
 
-std::string FallbackRecordName(std::string_view canonicalClientPath) {
+std::string FallbackRecordName(std::string_view clientPath) {
     uint64_t hash = 14695981039346656037ull;
-    for (char c : canonicalClientPath) {
+    for (char c : clientPath) {
         hash = (hash ^ static_cast<uint8_t>(AsciiLower(c))) * 1099511628211ull;
     }
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -146,7 +180,7 @@ std::string FallbackRecordName(std::string_view canonicalClientPath) {
     for (size_t i = 16; i > 0; --i, hash >>= 4) tail[i] = kDigits[hash & 0xF];
 
     // Cut at a whole character, so that the name stays within the 255 characters a file name may have.
-    const std::string_view name = canonicalClientPath.substr(DirectoryPart(canonicalClientPath).size());
+    const std::string_view name = clientPath.substr(DirectoryPart(clientPath).size());
     const size_t room = 255 - tail.size();
     size_t length = 0;
     size_t cut = 0;

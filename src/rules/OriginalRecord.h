@@ -10,37 +10,45 @@
 
 // What the launcher keeps of a client before it first writes into it: the client's size and the
 // span that holds the twelve sites, as they were, and the spans the launcher has written into it
-// since (or was about to write). Kept in a small file of its own, the record. Version 2:
+// since (or was about to write). Kept in a small file of its own, the record, of which the
+// launcher keeps two copies. Version 3:
 //
 //   offset  size  value
 //        0     8  "QMORIGIN", the magic
-//        8     2  version, 2 (unsigned, least significant byte first, as every number here)
+//        8     2  version, 3 (unsigned, least significant byte first, as every number here)
 //       10     2  the span's length, 61
 //       12     4  the span's offset in the client, 205316
 //       16     8  the client's size in bytes
 //       24    61  the span's bytes before the launcher first wrote the client: the original
-//       85     1  how many written spans follow, 0 to 2
-//       86    61  written span 1: the one the client held when the launcher last wrote it
-//      147    61  written span 2: the one the launcher then wrote (or was about to write)
-//      208     4  CRC-32 (as zip's) of bytes 0 to 207
+//       85     4  CRC-32 (as zip's) of bytes 0 to 84: the original's part, checked on its own
+//       89     4  the generation: how many times the record was written; of two copies, the
+//                 higher is the newer
+//       93     1  how many written spans follow, 0 to 2
+//       94    61  written span 1: the one the client held when the launcher last wrote it
+//      155    61  written span 2: the one the launcher then wrote (or was about to write)
+//      216     4  CRC-32 of bytes 0 to 215
 //
-// 212 bytes in all; an unused written span is zeros. Version 1, which launchers wrote before, is
-// the first 85 bytes alone (version 1, no written spans, no checksum).
+// 220 bytes in all; an unused written span is zeros. Version 2, which launchers wrote before, is
+// 212 bytes: the first 85 as above, then the count, the two written spans and a CRC-32 of the
+// 208 bytes before it. Version 1 is the first 85 bytes alone (no written spans, no checksum).
 struct OriginalRecord {
     uint64_t clientSize = 0;
     PatchSpanBytes original{};
     // Spans the launcher wrote or was about to write, none equal to the original, at most two.
     std::vector<PatchSpanBytes> written;
-    // A version 1 record kept no written spans: any twelve site bytes count as the launcher's.
-    bool fromVersion1 = false;
+    uint32_t generation = 0;
+    // No list of what the launcher wrote can be read (a version 1 record kept none; a version 3
+    // record's list may be damaged while its original is whole): any twelve site bytes over the
+    // original's other 49 count as the launcher's.
+    bool writtenUnknown = false;
 
     bool operator==(const OriginalRecord&) const = default;
 };
 
-inline constexpr size_t kOriginalRecordSize = 212;
+inline constexpr size_t kOriginalRecordSize = 220;
 using OriginalRecordBytes = std::array<uint8_t, kOriginalRecordSize>;
 
-// Always version 2.
+// Always version 3.
 OriginalRecordBytes EncodeOriginalRecord(const OriginalRecord& record);
 
 // What a file in a record's place holds.
@@ -48,9 +56,9 @@ struct RecordFileContents {
     enum class Kind {
         NotARecord,  // neither begins with the magic nor has a record's length: another file, such as the
                      // player's copy of the client
-        Damaged,     // empty, or begins with the magic or has a record's length, but is cut short, fails
-                     // its checksum or is of a version this launcher does not know
-        Record,
+        Damaged,     // empty, or begins with the magic or has a record's length, but no original can be read
+                     // from it: cut short, failing its checksum, of a version this launcher does not know
+        Record,      // its original can be read (and, unless writtenUnknown, what the launcher wrote)
     };
     Kind kind = Kind::NotARecord;
     OriginalRecord record;  // when kind is Record
@@ -74,9 +82,10 @@ OriginalRecord RecordBeforeWriting(OriginalRecord record, const PatchSpanBytes& 
 // The record beside the client: the client's path with ".original" added ("client.exe.original").
 std::string OriginalRecordPath(std::string_view clientPath);
 
-// The record's name in the launcher's folder of the user's local application data, where the
-// client's folder cannot take a new file, from the client's canonical full path (one spelling
-// for each file): the client's file name, cut so that the whole name stays within 255 UTF-16
-// characters, then 16 hexadecimal digits that identify the path (FNV-1a, 64 bits, of the path
-// with ASCII letters in lower case), then ".original": "client.exe-0123456789abcdef.original".
-std::string FallbackRecordName(std::string_view canonicalClientPath);
+// The record's name in the launcher's folder of the user's local application data, from the
+// client's canonical full path (one spelling for each file): the client's file name, cut so that
+// the whole name stays within 255 UTF-16 characters, then 16 hexadecimal digits that identify the
+// path (FNV-1a, 64 bits, of the path with ASCII letters in lower case), then ".original":
+// "client.exe-0123456789abcdef.original". Launchers before named it so from the client's full path
+// as saved, whatever its spelling.
+std::string FallbackRecordName(std::string_view clientPath);

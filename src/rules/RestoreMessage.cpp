@@ -2,7 +2,6 @@
 
 #include "ClientPath.h"
 #include "LaunchFailure.h"
-#include "Messages.h"
 #include "RunErrors.h"
 
 namespace {
@@ -16,6 +15,10 @@ std::string Sentence(std::string text) {
 std::string Reason(RestoreResult result, const std::string& clientPath, const RestoreDetail& detail) {
     switch (result) {
         case RestoreResult::NoClientChosen: return "No client is chosen. Browse to the game's client.exe first.";
+        case RestoreResult::NotAClient:
+            if (!detail.device.empty()) return DeviceNameCause(clientPath, detail.device);
+            return "The path does not name the game's client.exe. Choose it in the launcher's window with Browse and "
+                   "press Launch, which saves it.";
         case RestoreResult::ClientMissing: return "The file is not there.";
         case RestoreResult::NoRecord:
             return "The launcher has kept no original of this file: it keeps one when it first writes a server "
@@ -24,10 +27,16 @@ std::string Reason(RestoreResult result, const std::string& clientPath, const Re
         case RestoreResult::ClientChanged:
             return "The file was changed since the launcher last wrote it, by an update of the game, say: what it "
                    "holds now is its own original, and it is left as it is.";
+        case RestoreResult::AnotherLaunch:
+            return "Another launcher is launching the game. Wait until it has finished, then try again.";
         default: break;
     }
-    const std::string folder(DirectoryPart(clientPath));
-    const std::string plain = PlainFileError(detail.errorCode, "the client", folder, "try again");
+    const bool ofRecord = !detail.recordPath.empty();
+    const std::string& file = ofRecord ? detail.recordPath : clientPath;
+    const std::string_view folder = DirectoryPart(file);
+    const std::string plain = PlainFileError(detail.errorCode, ofRecord ? file.substr(folder.size()) : "the client",
+                                             std::string(folder), "try again",
+                                             ofRecord ? FileKeeper::Launcher : FileKeeper::Game);
     if (!plain.empty()) return Sentence(plain);
     return detail.systemText.empty() ? InOutErrorText(detail.errorCode) : detail.systemText;
 }
@@ -36,7 +45,8 @@ std::string Reason(RestoreResult result, const std::string& clientPath, const Re
 
 std::string RestoreMessage(RestoreResult result, const std::string& clientPath, const RestoreDetail& detail) {
     if (result == RestoreResult::Restored) return "The original server address is back in " + clientPath + ".";
-    if (result == RestoreResult::AnotherLaunch) return Messages::kAnotherLaunch;
-    const std::string subject = result == RestoreResult::NoClientChosen ? "" : " of " + clientPath;
+    // Without a path (none chosen, or config.ini not read while another launcher wrote) it names none.
+    const bool named = !clientPath.empty() && result != RestoreResult::NoClientChosen;
+    const std::string subject = named ? " of " + clientPath : "";
     return "Could not restore the original server address" + subject + ".\n" + Reason(result, clientPath, detail);
 }

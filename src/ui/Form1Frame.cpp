@@ -65,7 +65,8 @@ void TForm1Look::CreateControls(HWND window, TSpinEdit& spinEdit, int dpi, const
     // label whose text is wider than its design.
     for (const ControlSpec& entry : kForm1Controls) {
         if (entry.kind == ControlKind::SpinEdit) {
-            spinEdit.Create(window, IDC_SPINEDIT1, IDC_SPINEDIT1_UPDOWN, entry.rect, dpi, fill.settings.PlayerId);
+            spinEdit.Create(window, IDC_SPINEDIT1, IDC_SPINEDIT1_UPDOWN, entry.rect, dpi,
+                            fill.playerIdEmpty ? std::nullopt : std::optional<int64_t>(fill.settings.PlayerId));
         } else {
             CreateControl(window, entry, dpi, fill.TextOf(entry.id));
         }

@@ -12,7 +12,6 @@
 #include "win32/SystemLibrary.h"
 #include "core/LaunchClient.h"
 #include "core/OriginalClient.h"
-#include "core/SettingsFile.h"
 #include "rules/CommandLine.h"
 #include "win32/StartProcess.h"
 #include "win32/Text.h"
@@ -34,7 +33,7 @@ int RunMessageLoop(HWND form) {
 int RestoreFromCommandLine() {
     int exitCode = 1;
     ReportingErrors(nullptr, [&] {
-        const RestoreOutcome outcome = RestoreOriginal(LoadSettings().ClientPath);
+        const RestoreOutcome outcome = RestoreSavedClient();
         if (outcome.restored) {
             exitCode = 0;
         } else {
@@ -45,13 +44,15 @@ int RestoreFromCommandLine() {
 }
 
 // The one-click launch, without a window: true once the client has started and is ready (or has
-// had its time); else false, with the message the Launch button would show in `refusal`.
-bool LaunchFromCommandLine(std::optional<std::string>& refusal) {
+// had its time); else false, with the message the Launch button would show in `refusal`, and
+// whether it refused the saved player ID.
+bool LaunchFromCommandLine(std::optional<std::string>& refusal, bool& playerIdRefused) {
     bool launched = false;
     ReportingErrors(nullptr, [&] {
         LaunchOutcome launch = LaunchSavedSettings();
         if (launch.message) {
             refusal = std::move(launch.message);
+            playerIdRefused = launch.playerIdRefused;
             return;
         }
         WaitUntilReady(launch.client.get(), kClientReadyWaitMs);
@@ -67,10 +68,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     const LauncherOption option = OptionOf(Narrow(GetCommandLineW()));
     if (option == LauncherOption::Restore) return RestoreFromCommandLine();
     std::optional<std::string> refusal;
-    if (option == LauncherOption::Launch && LaunchFromCommandLine(refusal)) return 0;
+    bool playerIdRefused = false;
+    if (option == LauncherOption::Launch && LaunchFromCommandLine(refusal, playerIdRefused)) return 0;
     int exitCode = 1;
     ReportingErrors(nullptr, [&] {
-        TForm1 Form1(instance);
+        TForm1 Form1(instance, playerIdRefused);
         Form1.Show(showCommand);
         // A refused one-click launch: the window the player can fix it in, with the reason.
         if (refusal) ShowMessage(Form1.Handle(), *refusal);

@@ -19,7 +19,8 @@ LayoutRect TSpinEdit::UpDownRect(const LayoutRect& rect, int dpi) {
     return {edit.left + edit.width - border - width, edit.top + border, width, edit.height - 2 * border};
 }
 
-void TSpinEdit::Create(HWND parent, int editId, int upDownId, const LayoutRect& rect, int dpi, int64_t value) {
+void TSpinEdit::Create(HWND parent, int editId, int upDownId, const LayoutRect& rect, int dpi,
+                       std::optional<int64_t> value) {
     wchar_t separator[4]{};
     if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) > 1) decimalSeparator_ = separator[0];
 
@@ -34,7 +35,7 @@ void TSpinEdit::Create(HWND parent, int editId, int upDownId, const LayoutRect& 
     SendMessageW(upDown_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
 
     // Made with its first value, which costs no round of change notifications.
-    edit_ = CreateChild(parent, editId, L"Edit", std::to_string(ClampSpinValue(value, range_)),
+    edit_ = CreateChild(parent, editId, L"Edit", value ? std::to_string(ClampSpinValue(*value, range_)) : "",
                         WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, EditRect(rect, dpi), WS_EX_CLIENTEDGE);
     SetWindowHook(edit_, EditHook, this);
 }

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "Form1Layout.h"
 #include "rules/SpinRules.h"
@@ -12,8 +13,8 @@ class TSpinEdit {
 public:
     explicit TSpinEdit(SpinRange range) : range_(range) {}
 
-    // Makes the field at its place at `dpi`, showing `value` brought into the range.
-    void Create(HWND parent, int editId, int upDownId, const LayoutRect& rect, int dpi, int64_t value);
+    // Makes the field at its place at `dpi`, showing `value` brought into the range, or empty.
+    void Create(HWND parent, int editId, int upDownId, const LayoutRect& rect, int dpi, std::optional<int64_t> value);
     // Moves the field to its place at `dpi`; its widest number is measured in `measure`, which
     // holds the controls' font.
     void Place(HDC measure, const ControlSpec& entry, int dpi);

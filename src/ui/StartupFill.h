@@ -11,6 +11,9 @@
 struct StartupFill {
     LauncherSettings settings;
     std::string extractedPlayerId;
+    // The player ID field starts empty rather than with the saved value: a one click refused that
+    // value, and the window never offers a stand-in for it.
+    bool playerIdEmpty = false;
     // What stopped the fill (player.dat unreadable, say): the rest of it is skipped, and the window
     // reports it once its controls are made.
     std::exception_ptr error;

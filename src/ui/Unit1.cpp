@@ -20,7 +20,7 @@
 #include "win32/LastError.h"
 #include "win32/StartProcess.h"
 
-TForm1::TForm1(HINSTANCE instance) {
+TForm1::TForm1(HINSTANCE instance, bool playerIdEmpty) : playerIdEmpty_(playerIdEmpty) {
     LoadCommonControls();
     RegisterForm1Class(instance, WndProc);
     CreateForm1Window(instance, this);
@@ -179,6 +179,7 @@ HWND TForm1::Control(int id) const { return GetDlgItem(hwnd_, id); }
 
 StartupFill TForm1::FormCreate() {
     StartupFill fill;
+    fill.playerIdEmpty = playerIdEmpty_;
     try {
         fill.settings = LoadSettings();
         fill.extractedPlayerId = ReadPlayerFile(fill.settings.ClientPath);
@@ -209,6 +210,7 @@ void TForm1::Button2Click() {
         return outcome;
     });
     if (launch.message) {
+        ShowLookupDone();
         ShowMessage(hwnd_, *launch.message);
     } else {
         launched_ = true;
@@ -219,19 +221,33 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() { WSocket1.DnsLookup(ControlText(Control(IDC_LABELEDEDIT3))); }
 
 void TForm1::WSocket1DnsLookupDone(uint16_t error) {
-    if (busy_.Busy()) return;  // a launch has read the fields: they stay as it found them
-    auto fields = AddressFieldsFromLookup(WSocket1.DnsResult(), error);
-    for (size_t part = 0; part < fields.size(); ++part) SetControlText(Control(kAddressFields[part]), fields[part]);
+    lookupDone_ = AddressFieldsFromLookup(WSocket1.DnsResult(), error);
+    // A launch has read the fields: they stay as it found them until it is over.
+    if (!busy_.Busy()) ShowLookupDone();
+}
+
+void TForm1::ShowLookupDone() {
+    if (!lookupDone_) return;
+    for (size_t part = 0; part < lookupDone_->size(); ++part) {
+        SetControlText(Control(kAddressFields[part]), (*lookupDone_)[part]);
+    }
+    lookupDone_.reset();
 }
 
 void TForm1::RestoreOriginalClick() {
     // It waits for the launch lock as a launch does.
-    ShowMessage(hwnd_, busy_.While([this] { return RestoreOriginal(ControlText(Control(IDC_LABELEDEDIT1))).message; }));
+    const std::string message =
+        busy_.While([this] { return RestoreOriginal(ControlText(Control(IDC_LABELEDEDIT1))).message; });
+    ShowLookupDone();
+    ShowMessage(hwnd_, message);
 }
 
 void TForm1::CreateShortcutClick() {
     // It saves the settings as a launch does.
-    ShowMessage(hwnd_, busy_.While([this] { return CreateDesktopShortcut(SettingsForLaunch(), SpinEdit1.HoldsNumber()); }));
+    const std::string message =
+        busy_.While([this] { return CreateDesktopShortcut(SettingsForLaunch(), SpinEdit1.HoldsNumber()); });
+    ShowLookupDone();
+    ShowMessage(hwnd_, message);
 }
 
 LauncherSettings TForm1::SettingsForLaunch() {

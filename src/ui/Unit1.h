@@ -1,7 +1,10 @@
 #pragma once
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <exception>
 
 #include "AccessibleNames.h"
@@ -17,8 +20,9 @@
 // operation it names.
 class TForm1 {
 public:
-    // Creates the window, hidden, with its controls filled by FormCreate.
-    explicit TForm1(HINSTANCE instance);
+    // Creates the window, hidden, with its controls filled by FormCreate; the player ID field left
+    // empty when `playerIdEmpty` (a one click refused the saved one).
+    explicit TForm1(HINSTANCE instance, bool playerIdEmpty = false);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -49,6 +53,8 @@ private:
     void Button2Click();
     void Button3Click();
     void WSocket1DnsLookupDone(uint16_t error);
+    // Fills the address fields from the lookup that ended last, if it ended while the window was busy.
+    void ShowLookupDone();
     void RestoreOriginalClick();
     void CreateShortcutClick();
 
@@ -58,6 +64,8 @@ private:
     HWND hwnd_ = nullptr;
     std::exception_ptr creationError_;  // what made WM_CREATE fail
     bool launched_ = false;
+    bool playerIdEmpty_;
+    std::optional<std::array<std::string, 4>> lookupDone_;  // a lookup's fields, not shown yet
     TWindowBusy busy_{hwnd_};
     TForm1Look look_;
     TAccessibleNames accessibleNames_;

@@ -17,12 +17,6 @@ public:
     // 0, or the Windows error code when the API refused the write.
     unsigned long Write(const std::string& section, const std::string& key, const std::string& value) const;
 
-    // Stores the file as UTF-16LE with a byte-order mark, keeping every entry and the file's
-    // attributes: an ANSI file is converted from the ANSI code page it was written in, a missing
-    // one is created empty. Then any text can be written and comes back exactly. 0, or the Windows
-    // error code when the file could not be read whole or rewritten; it is then left as it was.
-    unsigned long StoreAsUnicode() const;
-
     // Writes out and drops any copy of the file the API holds in this process (Wine keeps one per
     // process), so that the next call reads the file as it is on disk now and no stale copy is
     // ever written back over another program's changes.
@@ -31,3 +25,8 @@ public:
 private:
     std::string path_;
 };
+
+// A profile file's bytes in the API's Unicode form, UTF-16LE with a byte-order mark, every entry
+// kept: an ANSI file is read in the ANSI code page it was written in, as the API reads it. Bytes
+// already in that form come back as they are. Then any text can be written and comes back exactly.
+std::string AsUnicodeProfile(const std::string& bytes);

@@ -88,7 +88,9 @@ void WaitUntilReady(HANDLE process, unsigned long limitMs) {
 }
 
 std::optional<std::string> StartablePath(const std::string& path) {
-    if (Widen(path).size() < MAX_PATH) return path;
+    // A path given in the "\\?\" form starts by its plain form, where that fits.
+    const std::wstring plain = WithoutLongForm(WidePath(path));
+    if (plain.size() < MAX_PATH) return Narrow(plain);
     const std::wstring shortForm = WithoutLongForm(ShortForm(WidePath(path)));
     if (shortForm.empty() || shortForm.size() >= MAX_PATH) return std::nullopt;
     return Narrow(shortForm);

@@ -2,12 +2,26 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "Text.h"
 
 namespace {
 
 constexpr std::wstring_view kLongPrefix = L"\\\\?\\";
 constexpr std::wstring_view kLongUncPrefix = L"\\\\?\\UNC\\";
+
+// A path given in the "\\?\" form reaches the file system as it stands, where a doubled separator
+// (as player.dat's path rule makes one) names nothing: runs of separators after the form become one.
+std::wstring WithSingleSeparators(std::wstring path) {
+    size_t to = kLongPrefix.size();
+    for (size_t from = to; from < path.size(); ++from) {
+        if (path[from] == L'\\' && path[to - 1] == L'\\') continue;
+        path[to++] = path[from];
+    }
+    path.resize(to);
+    return path;
+}
 
 }  // namespace
 
@@ -26,7 +40,8 @@ std::wstring FullPath(const std::wstring& path) {
 
 std::wstring WidePath(std::string_view path) {
     std::wstring wide = Widen(path);
-    if (wide.size() < MAX_PATH || wide.starts_with(kLongPrefix)) return wide;
+    if (wide.starts_with(kLongPrefix)) return WithSingleSeparators(std::move(wide));
+    if (wide.size() < MAX_PATH) return wide;
     // "\\?\" turns off Windows' own clean-up of the path ("\\" runs, "." and ".."), so the full
     // path is taken first.
     std::wstring full = FullPath(wide);

@@ -6,7 +6,8 @@
 std::wstring FullPath(const std::wstring& path);
 
 // A path as the wide file functions take it. From MAX_PATH characters on it is made absolute and
-// given the "\\?\" form, which lifts the limit of 260 characters for the file functions.
+// given the "\\?\" form, which lifts the limit of 260 characters for the file functions. A path
+// given in that form keeps it, its doubled separators made single.
 std::wstring WidePath(std::string_view path);
 
 // The path without its "\\?\" form, as the calls that do not take that form need it.

@@ -18,6 +18,21 @@ TEST(ClientPath, RefusesEverythingElse) {
     }
 }
 
+TEST(ClientPath, NamesTheDeviceWindowsTakesAClientsNameFor) {
+    const struct {
+        const char* path;
+        const char* device;
+    } cases[] = {
+        {"C:\\Games\\CON.client.exe", "CON"},  {"C:\\Games\\nul.client.exe", "nul"},
+        {"C:\\Games\\Com7.client.exe", "Com7"}, {"C:\\Games\\LPT1 .client.exe", "LPT1"},
+        {"aux.client.exe", "aux"},                {"C:\\Games\\prn.x.client.exe", "prn"},
+        {"C:\\Games\\client.exe", ""},          {"C:\\Games\\CONSOLE.client.exe", ""},
+        {"C:\\Games\\COM0.client.exe", ""},     {"C:\\Games\\COM10.client.exe", ""},
+        {"C:\\CON\\client.exe", ""},            {"C:\\Games\\myCON.client.exe", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DeviceNameOf(c.path), c.device) << c.path;
+}
+
 TEST(ClientPath, PlayerFileSitsBesideTheClient) {
     struct {
         const char* client;

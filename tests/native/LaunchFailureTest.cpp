@@ -26,6 +26,9 @@ TEST(LaunchFailureCause, NamesTheStepTheCauseAndWhatToDo) {
         {LaunchStep::WritingPlayerFile, 19,
          "Writing player.dat failed: Windows denied access to player.dat in C:\\Program Files\\Quillmarsh. The file may "
          "be read-only, or the folder may need other rights."},
+        {LaunchStep::SavingSettings, 32,
+         "Saving the settings in config.ini failed: config.ini is in use by another program, such as a backup tool or "
+         "a virus scanner. Wait until it lets go of the file, then press Launch again."},
         {LaunchStep::SavingSettings, 112,
          "Saving the settings in config.ini failed: the disk is full. Free some space on it and press Launch again."},
         {LaunchStep::WritingPlayerFile, EInOutError::kDiskFull,
@@ -56,6 +59,23 @@ TEST(LaunchFailureCause, NamesTheStepTheCauseAndWhatToDo) {
     }
 }
 
+TEST(LaunchFailureCause, NamesTheCopyOfTheRecordThatFailed) {
+    EXPECT_EQ(LaunchFailureCause(LaunchStep::KeepingOriginal, 32, "C:\\Users\\p\\AppData\\Local\\Quillmarsh Launcher\\", "",
+                                 "client.exe-967c57bfdb1c5983.original"),
+              "Keeping the original server address of client.exe failed: client.exe-967c57bfdb1c5983.original is in use "
+              "by another program, such as a backup tool or a virus scanner. Wait until it lets go of the file, then "
+              "press Launch again.");
+}
+
+TEST(DamagedRecordCause, SaysTheOriginalIsLostToTheLauncherAndOffersTheMoveOnlyToAcceptThePresentBytes) {
+    EXPECT_EQ(DamagedRecordCause("C:\\Games\\client.exe.original"),
+              "Keeping the original server address of client.exe failed. The record of its original, "
+              "C:\\Games\\client.exe.original, is damaged, and no other copy of it can be read: the launcher can no "
+              "longer give the client's original server address back. To get the original client back, repair the game "
+              "with its own repair tool, or reinstall it. The launcher never writes over the damaged record. Only to "
+              "accept the client's present bytes as its original, move that file elsewhere and press Launch again.");
+}
+
 TEST(LaunchFailureCause, FallsBackToTheRunTimeTextWhenWindowsHasNone) {
     EXPECT_EQ(LaunchFailureCause(LaunchStep::WritingPlayerFile, EInOutError::kReadBeyondEnd, "C:\\", ""),
               "Writing player.dat failed: Read beyond end of file");
@@ -65,8 +85,12 @@ TEST(LaunchFailureCause, FallsBackToTheRunTimeTextWhenWindowsHasNone) {
 
 TEST(PutBackNote, SaysTheFilesWereLeftAsTheyWereOrWhichIsInWhichState) {
     EXPECT_EQ(PutBackNote("", ""), " The game's files were left as they were.");
-    const std::string client = ClientNotPutBack({10, 0, 0, 1}, "Access denied.");
+    const std::string client = ClientNotPutBack({10, 0, 0, 1}, true, "Access denied.");
     EXPECT_EQ(client, "client.exe still holds this launch's server address, 10.0.0.1 (Access denied.)");
+    EXPECT_EQ(ClientNotPutBack({10, 0, 0, 1}, false, "Access denied."),
+              "client.exe could not be opened to put it back, and may still hold this launch's server address, "
+              "10.0.0.1 (Access denied.)")
+        << "what a client that could not be opened holds is not known";
     EXPECT_EQ(PutBackNote(client, ""),
               "\nPutting the game's files back failed too: client.exe still holds this launch's server address, "
               "10.0.0.1 (Access denied.); player.dat is as it was.");

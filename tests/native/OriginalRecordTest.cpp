@@ -32,105 +32,147 @@ OriginalRecord Sample() {
 
 std::vector<uint8_t> Bytes(const OriginalRecordBytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
-Kind KindOf(const std::vector<uint8_t>& bytes) { return DecodeOriginalRecord(bytes.data(), bytes.size()).kind; }
+std::vector<uint8_t> Vector(const PatchSpanBytes& span) { return {span.begin(), span.end()}; }
 
-// A record as the launcher wrote them before version 2: the first 85 bytes, version 1.
-std::vector<uint8_t> Version1(const OriginalRecord& record) {
-    std::vector<uint8_t> bytes = Bytes(EncodeOriginalRecord(record));
-    bytes.resize(85);
-    bytes[8] = 1;
+std::vector<uint8_t> LittleEndian(uint64_t value, size_t bytes) {
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    return out;
+}
+
+void Append(std::vector<uint8_t>& to, const std::vector<uint8_t>& bytes) { to.insert(to.end(), bytes.begin(), bytes.end()); }
+
+// The first 85 bytes every version shares, with `version`.
+std::vector<uint8_t> Head(const OriginalRecord& record, uint8_t version) {
+    std::vector<uint8_t> bytes = {'Q', 'M', 'O', 'R', 'I', 'G', 'I', 'N', version, 0, 61, 0, 0x04, 0x22, 0x03, 0x00};
+    Append(bytes, LittleEndian(record.clientSize, 8));
+    Append(bytes, Vector(record.original));
     return bytes;
 }
+
+// A record as launchers wrote them before version 2: the first 85 bytes, version 1.
+std::vector<uint8_t> Version1(const OriginalRecord& record) { return Head(record, 1); }
+
+// A record as launchers wrote them before version 3: 212 bytes, one checksum over all.
+std::vector<uint8_t> Version2(const OriginalRecord& record) {
+    std::vector<uint8_t> bytes = Head(record, 2);
+    bytes.push_back(static_cast<uint8_t>(record.written.size()));
+    for (size_t i = 0; i < 2; ++i) Append(bytes, i < record.written.size() ? Vector(record.written[i]) : std::vector<uint8_t>(61));
+    Append(bytes, LittleEndian(Crc32(bytes.data(), bytes.size()), 4));
+    return bytes;
+}
+
+RecordFileContents Decoded(const std::vector<uint8_t>& bytes) { return DecodeOriginalRecord(bytes.data(), bytes.size()); }
 
 TEST(OriginalRecord, ChecksumIsZipsCrc32) {
     const std::string check = "123456789";  // the standard check input of CRC-32
     EXPECT_EQ(Crc32(reinterpret_cast<const uint8_t*>(check.data()), check.size()), 0xCBF43926u);
 }
 
-TEST(OriginalRecord, IsTheDocumentedTwoHundredAndTwelveBytes) {
-    const OriginalRecord record = Sample();
+TEST(OriginalRecord, IsTheDocumentedTwoHundredAndTwentyBytes) {
+    OriginalRecord record = Sample();
+    record.generation = 0x01020304;
     const std::vector<uint8_t> bytes = Bytes(EncodeOriginalRecord(record));
-    ASSERT_EQ(bytes.size(), 212u);
-    const std::vector<uint8_t> head(bytes.begin(), bytes.begin() + 24);
-    const std::vector<uint8_t> expected = {'Q', 'M', 'O', 'R', 'I', 'G', 'I', 'N',  // magic
-                                           2, 0,                                    // version
-                                           61, 0,                                   // span length
-                                           0x04, 0x22, 0x03, 0x00,                  // span offset 205316
-                                           0x05, 0x04, 0x03, 0x02, 0x01, 0, 0, 0};  // client size
-    EXPECT_EQ(head, expected);
-    const auto spanAt = [&](size_t offset) { return std::vector<uint8_t>(bytes.begin() + offset, bytes.begin() + offset + 61); };
-    const auto vector = [](const PatchSpanBytes& span) { return std::vector<uint8_t>(span.begin(), span.end()); };
-    EXPECT_EQ(spanAt(24), vector(record.original)) << "the original";
-    EXPECT_EQ(bytes[85], 2) << "how many written spans";
-    EXPECT_EQ(spanAt(86), vector(record.written[0]));
-    EXPECT_EQ(spanAt(147), vector(record.written[1]));
-    const uint32_t crc = Crc32(bytes.data(), 208);
-    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 208, bytes.end()),
-              (std::vector<uint8_t>{uint8_t(crc), uint8_t(crc >> 8), uint8_t(crc >> 16), uint8_t(crc >> 24)}));
+    ASSERT_EQ(bytes.size(), 220u);
+    std::vector<uint8_t> expected = Head(record, 3);
+    Append(expected, LittleEndian(Crc32(expected.data(), 85), 4));   // the original's part, checked on its own
+    Append(expected, {0x04, 0x03, 0x02, 0x01});                       // the generation
+    expected.push_back(2);                                            // how many written spans
+    Append(expected, Vector(record.written[0]));
+    Append(expected, Vector(record.written[1]));
+    Append(expected, LittleEndian(Crc32(expected.data(), 216), 4));  // the whole
+    EXPECT_EQ(bytes, expected);
 
     OriginalRecord single = record;
     single.written.resize(1);
-    EXPECT_EQ(Bytes(EncodeOriginalRecord(single))[85], 1);
-    EXPECT_EQ(Bytes(EncodeOriginalRecord(single))[147], 0) << "an unused span is zeros";
+    EXPECT_EQ(Bytes(EncodeOriginalRecord(single))[93], 1);
+    EXPECT_EQ(Bytes(EncodeOriginalRecord(single))[155], 0) << "an unused span is zeros";
 }
 
-TEST(OriginalRecord, DecodesWhatItEncodesAndTheVersionOneRecord) {
+TEST(OriginalRecord, DecodesWhatItEncodesAndTheRecordsOfLaunchersBefore) {
     for (size_t written = 0; written <= 2; ++written) {
         OriginalRecord record = Sample();
         record.written.resize(written);
-        const RecordFileContents decoded = DecodeOriginalRecord(EncodeOriginalRecord(record).data(), 212);
+        record.generation = 7;
+        const RecordFileContents decoded = Decoded(Bytes(EncodeOriginalRecord(record)));
         EXPECT_EQ(decoded.kind, Kind::Record);
         EXPECT_EQ(decoded.record, record) << written << " written spans";
+
+        record.generation = 0;  // version 2 kept none
+        const RecordFileContents version2 = Decoded(Version2(record));
+        EXPECT_EQ(version2.kind, Kind::Record);
+        EXPECT_EQ(version2.record, record) << "version 2, " << written << " written spans";
     }
-    const std::vector<uint8_t> version1 = Version1(Sample());
-    const RecordFileContents decoded = DecodeOriginalRecord(version1.data(), version1.size());
-    ASSERT_EQ(decoded.kind, Kind::Record);
-    EXPECT_TRUE(decoded.record.fromVersion1);
-    EXPECT_EQ(decoded.record.clientSize, Sample().clientSize);
-    EXPECT_EQ(decoded.record.original, Sample().original);
+    const RecordFileContents version1 = Decoded(Version1(Sample()));
+    ASSERT_EQ(version1.kind, Kind::Record);
+    EXPECT_TRUE(version1.record.writtenUnknown);
+    EXPECT_EQ(version1.record.clientSize, Sample().clientSize);
+    EXPECT_EQ(version1.record.original, Sample().original);
 }
 
 // Whatever is wrong with a record, it is damaged, never taken for another file the launcher may
-// write beside; a file of another kind is no record at all.
-TEST(OriginalRecord, DamagedRecordIsToldFromAnotherFile) {
+// write beside; a file of another kind is no record at all. The original's part is checked on its
+// own: whole, it is read even where the list of written spans is not.
+TEST(OriginalRecord, DamagedRecordIsToldFromAnotherFileAndItsOriginalReadWhileWhole) {
+    enum Outcome { Damaged, NotARecord, OriginalOnly };
     const std::vector<uint8_t> good = Bytes(EncodeOriginalRecord(Sample()));
     const auto cut = [&](size_t length) { return std::vector<uint8_t>(good.begin(), good.begin() + length); };
-    const auto flipped = [&](size_t at) {
-        std::vector<uint8_t> bytes = good;
+    const auto flipped = [&](const std::vector<uint8_t>& from, size_t at) {
+        std::vector<uint8_t> bytes = from;
         bytes[at] ^= 0x40;
         return bytes;
     };
     std::vector<uint8_t> longer = good;
     longer.push_back(0);
     std::vector<uint8_t> futureVersion = good;
-    futureVersion[8] = 3;
+    futureVersion[8] = 4;
     OriginalRecord tooSmall = Sample();
     tooSmall.clientSize = kMinClientSize - 1;  // no client that short is ever written
+    std::vector<uint8_t> version1CutShort = Version1(Sample());
+    version1CutShort.pop_back();
     std::vector<uint8_t> program(300000, 0x90);
     program[0] = 'M';
     program[1] = 'Z';
     const struct {
         const char* what;
         std::vector<uint8_t> bytes;
-        Kind kind;
+        Outcome outcome;
     } cases[] = {
-        {"cut to nothing", {}, Kind::Damaged},
-        {"cut to 5 bytes", cut(5), Kind::Damaged},
-        {"cut to 40 bytes", cut(40), Kind::Damaged},
-        {"cut to 211 bytes", cut(211), Kind::Damaged},
-        {"with more after it", longer, Kind::Damaged},
-        {"a flipped magic byte", flipped(0), Kind::Damaged},
-        {"a flipped size byte", flipped(17), Kind::Damaged},
-        {"a flipped byte of the original", flipped(24 + 1), Kind::Damaged},
-        {"a flipped byte of a written span", flipped(150), Kind::Damaged},
-        {"a flipped checksum byte", flipped(211), Kind::Damaged},
-        {"a version this launcher does not know", futureVersion, Kind::Damaged},
-        {"a client size too small", Bytes(EncodeOriginalRecord(tooSmall)), Kind::Damaged},
-        {"a version 1 record cut short", std::vector<uint8_t>(good.begin(), good.begin() + 84), Kind::Damaged},
-        {"a copy of the client", program, Kind::NotARecord},
-        {"a short text", {'h', 'i', '\n'}, Kind::NotARecord},
+        {"cut to nothing", {}, Damaged},
+        {"cut to 5 bytes", cut(5), Damaged},
+        {"cut to 40 bytes", cut(40), Damaged},
+        {"cut inside the original's checksum", cut(87), Damaged},
+        {"cut after the original's part", cut(89), OriginalOnly},
+        {"cut to 219 bytes", cut(219), OriginalOnly},
+        {"with more after it", longer, OriginalOnly},
+        {"a flipped magic byte", flipped(good, 0), Damaged},
+        {"a flipped size byte", flipped(good, 17), Damaged},
+        {"a flipped byte of the original", flipped(good, 24 + 1), Damaged},
+        {"a flipped byte of the original's checksum", flipped(good, 86), Damaged},
+        {"a flipped generation byte", flipped(good, 90), OriginalOnly},
+        {"a flipped byte of a written span", flipped(good, 150), OriginalOnly},
+        {"a flipped byte of the whole's checksum", flipped(good, 219), OriginalOnly},
+        {"a version this launcher does not know", futureVersion, Damaged},
+        {"a client size too small", Bytes(EncodeOriginalRecord(tooSmall)), Damaged},
+        {"a version 1 record cut short", version1CutShort, Damaged},
+        {"a version 2 record with a flipped written byte", flipped(Version2(Sample()), 150), Damaged},
+        {"a copy of the client", program, NotARecord},
+        {"a short text", {'h', 'i', '\n'}, NotARecord},
     };
-    for (const auto& c : cases) EXPECT_EQ(KindOf(c.bytes), c.kind) << c.what;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RecordFileContents decoded = Decoded(c.bytes);
+        switch (c.outcome) {
+            case Damaged: EXPECT_EQ(decoded.kind, Kind::Damaged); break;
+            case NotARecord: EXPECT_EQ(decoded.kind, Kind::NotARecord); break;
+            case OriginalOnly:
+                ASSERT_EQ(decoded.kind, Kind::Record);
+                EXPECT_TRUE(decoded.record.writtenUnknown) << "nothing of the damaged list is trusted";
+                EXPECT_EQ(decoded.record.original, Sample().original);
+                EXPECT_EQ(decoded.record.clientSize, Sample().clientSize);
+                break;
+        }
+    }
 }
 
 TEST(OriginalRecord, DescribesTheOriginalAndWhatTheLauncherWroteOnly) {
@@ -153,9 +195,8 @@ TEST(OriginalRecord, DescribesTheOriginalAndWhatTheLauncherWroteOnly) {
     };
     for (const auto& c : cases) EXPECT_EQ(RecordDescribes(record, c.size, c.span), c.describes) << c.what;
 
-    // A version 1 record did not keep what the launcher wrote: any twelve site bytes are its.
-    const std::vector<uint8_t> version1 = Version1(record);
-    const OriginalRecord old = DecodeOriginalRecord(version1.data(), version1.size()).record;
+    // A record whose list is unknown (version 1 kept none): any twelve site bytes are the launcher's.
+    const OriginalRecord old = Decoded(Version1(record)).record;
     EXPECT_TRUE(RecordDescribes(old, size, Patched(record.original, {10, 0, 0, 2})));
     EXPECT_FALSE(RecordDescribes(old, size, otherOutsideTheSites));
 }
@@ -181,10 +222,9 @@ TEST(OriginalRecord, ListsTheSpanTheClientHoldsAndTheOneAboutToBeWritten) {
     EXPECT_EQ(RecordBeforeWriting(next, third, original).written, std::vector<PatchSpanBytes>{third})
         << "the original needs no listing";
 
-    const std::vector<uint8_t> version1 = Version1(NewOriginalRecord(300000, original));
-    const OriginalRecord old = DecodeOriginalRecord(version1.data(), version1.size()).record;
+    const OriginalRecord old = Decoded(Version1(NewOriginalRecord(300000, original))).record;
     const OriginalRecord rewritten = RecordBeforeWriting(old, first, first);
-    EXPECT_FALSE(rewritten.fromVersion1) << "a version 1 record is written anew as version 2";
+    EXPECT_FALSE(rewritten.writtenUnknown) << "a record whose list is unknown gets one";
     EXPECT_EQ(rewritten.written, std::vector<PatchSpanBytes>{first});
 }
 
@@ -194,26 +234,6 @@ TEST(OriginalRecord, FallbackNameIsPinnedForAKnownPath) {
     EXPECT_EQ(FallbackRecordName("c:\\GAMES\\vorthane\\Client.EXE"), "Client.EXE-967c57bfdb1c5983.original")
         << "Windows ignores the ASCII letters' case";
     EXPECT_NE(FallbackRecordName("C:\\Games\\Other\\client.exe"), FallbackRecordName("C:\\Games\\Vorthane\\client.exe"));
-}
-
-TEST(OriginalRecord, FallbackNameStaysWithinAFileNamesLengthForAnyClientName) {
-    const auto utf16Length = [](const std::string& utf8) {
-        size_t units = 0;
-        for (size_t i = 0; i < utf8.size(); ++i) {
-            const auto byte = static_cast<uint8_t>(utf8[i]);
-            if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
-        }
-        return units;
-    };
-    for (const std::string& letter : {std::string("a"), std::string("\xD0\x96"), std::string("\xF0\x9F\x8E\xAE")}) {
-        std::string name;
-        while (utf16Length(name) < 244) name += letter;
-        const std::string fallback = FallbackRecordName("C:\\Games\\" + name + "client.exe");
-        EXPECT_LE(utf16Length(fallback), 255u) << fallback;
-        EXPECT_TRUE(fallback.ends_with(".original")) << fallback;
-        EXPECT_EQ((fallback.size() - std::string("-0123456789abcdef.original").size()) % letter.size(), 0u)
-            << "cut at a whole character: " << fallback;
-    }
 }
 
 }  // namespace

@@ -29,13 +29,33 @@ TEST(RestoreMessage, NamesAFileErrorInPlainWordsWhereThereAreSome) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RestoreMessage(c.result, kClient,
-                                 {c.code, "The request could not be performed because of an I/O device error.", ""}),
+                                 {c.code, "The request could not be performed because of an I/O device error.", "", ""}),
                   c.message);
     }
-    EXPECT_EQ(RestoreMessage(RestoreResult::FileError, kClient, {EInOutError::kReadBeyondEnd, "", ""}),
+    EXPECT_EQ(RestoreMessage(RestoreResult::FileError, kClient, {EInOutError::kReadBeyondEnd, "", "", ""}),
               "Could not restore the original server address of C:\\Games\\Vorthane\\client.exe.\nRead beyond end of "
               "file")
         << "the run-time text where Windows has none";
+}
+
+// What the one-click restore says of a saved path that names no client, of a record another
+// program holds, and when another launcher keeps the lock: the restore read no path then.
+TEST(RestoreMessage, SaysWhatStandsInTheWayOfTheRestore) {
+    EXPECT_EQ(RestoreMessage(RestoreResult::NotAClient, "x"),
+              "Could not restore the original server address of x.\nThe path does not name the game's client.exe. "
+              "Choose it in the launcher's window with Browse and press Launch, which saves it.");
+    EXPECT_EQ(RestoreMessage(RestoreResult::NotAClient, "C:\\Games\\CON.client.exe", {0, "", "", "CON"}),
+              "Could not restore the original server address of C:\\Games\\CON.client.exe.\nWindows takes a file named "
+              "CON.client.exe for its device CON, so the launcher cannot open it. Rename the client, or choose the "
+              "game's own client.exe.");
+    EXPECT_EQ(RestoreMessage(RestoreResult::FileError, kClient, {32, "", "C:\\Games\\Vorthane\\client.exe.original", ""}),
+              "Could not restore the original server address of C:\\Games\\Vorthane\\client.exe.\nClient.exe.original is "
+              "in use by another program, such as a backup tool or a virus scanner. Wait until it lets go of the file, "
+              "then try again.");
+    EXPECT_EQ(RestoreMessage(RestoreResult::AnotherLaunch, ""),
+              "Could not restore the original server address.\nAnother launcher is launching the game. Wait until it "
+              "has finished, then try again.")
+        << "no word of pressing Launch";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Test helper: holds what another program would, until told to let go or ended: a file open for
-// reading, or for writing as a running game holds its files, with read sharing only; or the
-// launchers' launch lock, as a launcher holds it while it writes.
-// Usage: holder <ready event> <release event> read|write <path>
+// reading, or for writing as a running game holds its files, with read sharing only, or for
+// reading with no sharing at all, as a backup tool may; or the launchers' launch lock, as a
+// launcher holds it while it writes.
+// Usage: holder <ready event> <release event> read|write|exclusive <path>
 //        holder <ready event> <release event> lock
 #include <windows.h>
 
@@ -14,7 +15,8 @@ namespace {
 
 Win32Handle OpenHeld(const char* mode, const char* path) {
     const DWORD access = lstrcmpA(mode, "write") == 0 ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
-    return Win32Handle(CreateFileA(path, access, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    const DWORD share = lstrcmpA(mode, "exclusive") == 0 ? 0 : FILE_SHARE_READ;
+    return Win32Handle(CreateFileA(path, access, share, nullptr, OPEN_EXISTING, 0, nullptr));
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ Holder::~Holder() {
 }
 
 FileHolder::FileHolder(const std::string& path, Access access)
-    : Holder((access == Access::Read ? "read \"" : "write \"") + path + "\"") {}
+    : Holder(std::string(access == Access::Read ? "read" : access == Access::Write ? "write" : "exclusive") + " \"" + path +
+             "\"") {}
 
 std::optional<std::string> WaitForRecord(const std::string& recordPath, unsigned timeoutMs) {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;

@@ -52,10 +52,10 @@ private:
 };
 
 // A file held open for reading, or as a running game holds its files for writing, with read
-// sharing only.
+// sharing only; or for reading with no sharing at all (Exclusive).
 class FileHolder : public Holder {
 public:
-    enum class Access { Read, Write };
+    enum class Access { Read, Write, Exclusive };
     explicit FileHolder(const std::string& path, Access access = Access::Read);
 };
 

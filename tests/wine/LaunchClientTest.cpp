@@ -5,6 +5,7 @@
 #include "core/LaunchClient.h"
 #include "core/OriginalClient.h"
 #include "rules/OriginalRecord.h"
+#include "rules/LaunchFailure.h"
 #include "rules/Messages.h"
 #include "core/SettingsFile.h"
 
@@ -214,9 +215,9 @@ TEST_F(LaunchClientTest, ReadOnlyPlayerFileStopsTheLaunchAndLeavesTheGameFilesAs
     ExpectNotStarted();
 }
 
-// A damaged record of the client's original stops the launch before the client is written, and
-// says which file it is and what to do.
-TEST_F(LaunchClientTest, DamagedRecordOfTheOriginalStopsTheLaunch) {
+// With no copy of the record of the client's original that can be read, the launch stops before
+// the client is written, and says which file it is and what the player can still do.
+TEST_F(LaunchClientTest, NoReadableRecordOfTheOriginalStopsTheLaunch) {
     CopyDemoClient(settings_.ClientPath);
     ASSERT_EQ(Launch(), std::nullopt);
     ASSERT_TRUE(WaitForRecord(record_, kClientStartMs)) << "the first launch did not start the client";
@@ -226,14 +227,12 @@ TEST_F(LaunchClientTest, DamagedRecordOfTheOriginalStopsTheLaunch) {
     std::vector<uint8_t> damaged = ReadBytes(kept);
     damaged.resize(40);
     WriteBytes(kept, damaged);
+    ASSERT_TRUE(DeleteFileA(FallbackRecordPath(settings_.ClientPath).c_str()));
     const std::vector<uint8_t> client = ReadBytes(settings_.ClientPath);
     settings_.AddressPart4 = "2";
 
     ExpectFailure(Launch(), Messages::kInvalidClientPath,
-                  "Keeping the original server address of client.exe failed. The record of its original, " + kept +
-                      ", is damaged: the original server address kept in it can no longer be read. The launcher never "
-                      "writes over it. To launch all the same, move that file elsewhere and press Launch again: the "
-                      "client's present bytes then become its original.");
+                  DamagedRecordCause(kept));
 
     EXPECT_TRUE(ReadBytes(settings_.ClientPath) == client);
     EXPECT_EQ(ReadBytes(kept), damaged);

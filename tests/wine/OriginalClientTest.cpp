@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "core/GameFilesBefore.h"
 #include "core/OriginalClient.h"
@@ -11,6 +12,7 @@
 #include "rules/OriginalRecord.h"
 #include "support/TestFiles.h"
 #include "support/TestProcess.h"
+#include "win32/PathForms.h"
 #include "win32/Text.h"
 
 namespace {
@@ -21,6 +23,8 @@ protected:
     void SetUp() override {
         CopyDemoClient(client_);
         original_ = ReadBytes(client_);
+        fallback_ = FallbackRecordPath(client_);
+        ASSERT_EQ(fallback_.find(appData_.path() + "\\Quillmarsh Launcher\\client.exe-"), 0u) << fallback_;
     }
 
     // The record in the file at `path`.
@@ -43,12 +47,20 @@ protected:
         return bytes;
     }
 
-    // Two launches, then the record as they left it.
+    // A fresh client and no record, then two launches, and the record's two copies as they left them.
     void LaunchTwice() {
+        RemoveTree(record_);
+        DeleteFileA(record_.c_str());
+        RemoveTree(appData_ / "Quillmarsh Launcher");
+        CopyDemoClient(client_);
         PatchClient(client_, {10, 0, 0, 1});
         PatchClient(client_, {192, 168, 4, 2});
         ASSERT_EQ(RecordIn(record_).kind, RecordFileContents::Kind::Record);
+        ASSERT_EQ(ReadBytes(fallback_), ReadBytes(record_)) << "the two copies are alike";
     }
+
+    // The record's bytes at `path`, or nothing where there is no file to read (none, or a folder).
+    static std::vector<uint8_t> BytesAt(const std::string& path) { return CanRead(path) ? ReadBytes(path) : std::vector<uint8_t>(); }
 
     static void ExpectRestoreRefused(const RestoreOutcome& outcome, const std::string& client, const std::string& words) {
         EXPECT_FALSE(outcome.restored);
@@ -62,13 +74,15 @@ protected:
     EnvironmentValue localAppData_{"LOCALAPPDATA", appData_.path()};
     const std::string client_ = dir_ / "client.exe";
     const std::string record_ = dir_ / "client.exe.original";
+    std::string fallback_;
     std::vector<uint8_t> original_;
 };
 
-TEST_F(OriginalClientTest, RecordKeepsTheOriginalAndWhatEachLaunchWrote) {
+TEST_F(OriginalClientTest, RecordKeepsTheOriginalAndWhatEachLaunchWroteInTwoCopies) {
     EXPECT_FALSE(HasOriginal(client_));
     PatchClient(client_, {10, 0, 0, 1});
     ASSERT_TRUE(Exists(record_)) << "the record is made beside the client";
+    ASSERT_TRUE(Exists(fallback_)) << "and in the local application data";
     EXPECT_EQ(FileSize(record_), kOriginalRecordSize);
     EXPECT_TRUE(HasOriginal(client_));
 
@@ -79,7 +93,12 @@ TEST_F(OriginalClientTest, RecordKeepsTheOriginalAndWhatEachLaunchWrote) {
     EXPECT_EQ(kept.record.original, SpanOf(original_)) << "the original, not the first address";
     EXPECT_EQ(kept.record.written, (std::vector<PatchSpanBytes>{SpanOf(WithAddress(original_, {10, 0, 0, 1})),
                                                                SpanOf(WithAddress(original_, {192, 168, 7, 9}))}));
+    EXPECT_EQ(ReadBytes(fallback_), ReadBytes(record_)) << "both copies hold the same record";
     EXPECT_TRUE(ReadBytes(client_) == WithAddress(original_, {192, 168, 7, 9}));
+    const std::vector<std::string> game = FilesIn(dir_.path());
+    EXPECT_EQ(std::set<std::string>(game.begin(), game.end()), (std::set<std::string>{"client.exe", "client.exe.original"}))
+        << "nothing is left beside the record";
+    EXPECT_EQ(FilesIn(appData_ / "Quillmarsh Launcher").size(), 1u);
 }
 
 TEST_F(OriginalClientTest, RestoreAfterTwoLaunchesGivesBackTheOriginalByteForByte) {
@@ -92,44 +111,119 @@ TEST_F(OriginalClientTest, RestoreAfterTwoLaunchesGivesBackTheOriginalByteForByt
     EXPECT_EQ(outcome.message, "The original server address is back in " + client_ + ".");
     EXPECT_TRUE(ReadBytes(client_) == original_) << "the client is byte for byte the original";
     EXPECT_EQ(ReadBytes(record_), record) << "the record stays";
+    EXPECT_EQ(ReadBytes(fallback_), record);
 }
 
-// A damaged record still held the original: nothing replaces it, nothing restores from it, and
-// the client keeps what it holds until the player moves the record away.
-TEST_F(OriginalClientTest, DamagedRecordIsNeitherTrustedNorWrittenOverNorReplaced) {
+// A game's repair tool deletes files it does not know, a disk damages one: the other copy still
+// holds the original. The restore gives it back, a launch keeps it, and the lost copy is made anew
+// from the whole one (a folder in its place stays, and one copy is enough).
+TEST_F(OriginalClientTest, CopyLostOrDamagedIsMadeAnewFromTheOtherAndTheOriginalComesBack) {
     const struct {
         const char* what;
         std::function<void(const std::string&)> damage;
-    } cases[] = {
+        bool madeAnew;
+    } damages[] = {
+        {"deleted", [](const std::string& copy) { ASSERT_TRUE(DeleteFileA(copy.c_str())); }, true},
         {"cut to 40 bytes",
-         [](const std::string& record) {
-             std::vector<uint8_t> bytes = ReadBytes(record);
+         [](const std::string& copy) {
+             std::vector<uint8_t> bytes = ReadBytes(copy);
              bytes.resize(40);
-             WriteBytes(record, bytes);
-         }},
-        {"a byte flipped",
-         [](const std::string& record) {
-             std::vector<uint8_t> bytes = ReadBytes(record);
+             WriteBytes(copy, bytes);
+         },
+         true},
+        {"a byte flipped in its middle",
+         [](const std::string& copy) {
+             std::vector<uint8_t> bytes = ReadBytes(copy);
              bytes[24 + 1] ^= 0x01;  // a byte of the original outside the twelve sites
-             WriteBytes(record, bytes);
-         }},
+             WriteBytes(copy, bytes);
+         },
+         true},
         {"a folder in its place",
-         [](const std::string& record) {
-             ASSERT_TRUE(DeleteFileA(record.c_str()));
-             MakeFolder(record);
+         [](const std::string& copy) {
+             ASSERT_TRUE(DeleteFileA(copy.c_str()));
+             MakeFolder(copy);
+         },
+         false},
+    };
+    for (const bool beside : {true, false}) {
+        const std::string& copy = beside ? record_ : fallback_;
+        const std::string& other = beside ? fallback_ : record_;
+        for (const auto& d : damages) {
+            SCOPED_TRACE(std::string(beside ? "the copy beside the client " : "the copy in the local application data ") +
+                         d.what);
+            ASSERT_NO_FATAL_FAILURE(LaunchTwice());
+            const std::vector<uint8_t> whole = ReadBytes(other);
+            d.damage(copy);
+
+            const RestoreOutcome restored = RestoreOriginal(client_);
+            EXPECT_TRUE(restored.restored) << restored.message;
+            EXPECT_TRUE(ReadBytes(client_) == original_) << "the original, byte for byte";
+            EXPECT_EQ(BytesAt(copy), d.madeAnew ? whole : std::vector<uint8_t>()) << "the copy is made anew";
+
+            ASSERT_NO_FATAL_FAILURE(LaunchTwice());
+            d.damage(copy);
+            PatchClient(client_, {10, 0, 0, 3});
+            EXPECT_EQ(RecordIn(other).record.original, SpanOf(original_)) << "a launch keeps the original";
+            EXPECT_EQ(BytesAt(copy), d.madeAnew ? ReadBytes(other) : std::vector<uint8_t>()) << "and makes the copy anew";
+            EXPECT_TRUE(RestoreOriginal(client_).restored);
+            EXPECT_TRUE(ReadBytes(client_) == original_);
+            RemoveTree(copy);
+        }
+    }
+}
+
+// The original's part of the record is checked on its own: a damaged list of what the launcher
+// wrote, in both copies, still gives the original back, and the next launch writes the list anew.
+TEST_F(OriginalClientTest, DamagedListOfWrittenSpansStillGivesTheOriginalBack) {
+    for (const bool launchFirst : {false, true}) {
+        SCOPED_TRACE(launchFirst ? "a launch first" : "the restore at once");
+        ASSERT_NO_FATAL_FAILURE(LaunchTwice());
+        for (const std::string& copy : {record_, fallback_}) {
+            std::vector<uint8_t> bytes = ReadBytes(copy);
+            bytes[150] ^= 0x01;  // inside written span 2
+            WriteBytes(copy, bytes);
+            ASSERT_TRUE(RecordIn(copy).record.writtenUnknown);
+        }
+        if (launchFirst) {
+            PatchClient(client_, {10, 0, 0, 5});
+            EXPECT_FALSE(RecordIn(record_).record.writtenUnknown) << "the list is written anew";
+            EXPECT_EQ(RecordIn(record_).record.original, SpanOf(original_));
+        }
+        const RestoreOutcome restored = RestoreOriginal(client_);
+        EXPECT_TRUE(restored.restored) << restored.message;
+        EXPECT_TRUE(ReadBytes(client_) == original_);
+    }
+}
+
+// Where no copy of the record can be read, nothing replaces it, nothing restores from it, and the
+// message sends the player to the game's own repair for the original.
+TEST_F(OriginalClientTest, NoReadableCopyIsNeitherTrustedNorWrittenOver) {
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"both cut to 40 bytes",
+         [this] {
+             for (const std::string& copy : {record_, fallback_}) {
+                 std::vector<uint8_t> bytes = ReadBytes(copy);
+                 bytes.resize(40);
+                 WriteBytes(copy, bytes);
+             }
+         }},
+        {"one with a byte of the original flipped, the other deleted",
+         [this] {
+             std::vector<uint8_t> bytes = ReadBytes(record_);
+             bytes[24 + 1] ^= 0x01;
+             WriteBytes(record_, bytes);
+             ASSERT_TRUE(DeleteFileA(fallback_.c_str()));
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        RemoveTree(record_);
-        DeleteFileA(record_.c_str());
-        CopyDemoClient(client_);
         ASSERT_NO_FATAL_FAILURE(LaunchTwice());
-        c.damage(record_);
+        c.damage();
         const std::vector<uint8_t> launched = ReadBytes(client_);
-        // A folder in the record's place reads as nothing.
-        const auto recordAsIs = [&] { return CanRead(record_) ? ReadBytes(record_) : std::vector<uint8_t>(); };
-        const std::vector<uint8_t> damaged = recordAsIs();
+        const std::vector<uint8_t> beside = BytesAt(record_), fallback = BytesAt(fallback_);
 
         try {
             PatchClient(client_, {10, 0, 0, 3});
@@ -138,18 +232,51 @@ TEST_F(OriginalClientTest, DamagedRecordIsNeitherTrustedNorWrittenOverNorReplace
             EXPECT_EQ(error.RecordPath(), record_);
         }
         ExpectRestoreRefused(RestoreOriginal(client_), client_,
-                             "The record of its original, " + record_ + ", is damaged");
+                             "The record of its original, " + record_ +
+                                 ", is damaged, and no other copy of it can be read: the launcher can no longer give "
+                                 "the client's original server address back. To get the original client back, repair "
+                                 "the game with its own repair tool, or reinstall it.");
 
         EXPECT_TRUE(HasOriginal(client_)) << "the restore item stays there to say so";
         EXPECT_TRUE(ReadBytes(client_) == launched) << "the client is untouched";
-        EXPECT_EQ(recordAsIs(), damaged) << "the record is untouched";
-        EXPECT_FALSE(Exists(FallbackRecordPath(client_))) << "no record replaces it elsewhere";
+        EXPECT_EQ(BytesAt(record_), beside) << "the copies are untouched";
+        EXPECT_EQ(BytesAt(fallback_), fallback);
     }
+}
 
-    // Moved away, the record no longer stands in the way: the client's present bytes become its original.
-    RemoveTree(record_);
-    PatchClient(client_, {10, 0, 0, 4});
-    EXPECT_EQ(RecordIn(record_).record.original, SpanOf(WithAddress(original_, {192, 168, 4, 2})));
+// A copy another program holds (a backup tool, a scanner) is in use, not damaged: the launch stops
+// before the client is written and says so, and goes through once the file is free.
+TEST_F(OriginalClientTest, CopyInUseStopsTheLaunchUntilItIsFree) {
+    for (const auto access : {FileHolder::Access::Exclusive, FileHolder::Access::Read}) {
+        for (const bool beside : {true, false}) {
+            SCOPED_TRACE(std::string(access == FileHolder::Access::Read ? "held with read sharing, " : "held alone, ") +
+                         (beside ? "beside the client" : "in the local application data"));
+            const std::string& copy = beside ? record_ : fallback_;
+            ASSERT_NO_FATAL_FAILURE(LaunchTwice());
+            const std::vector<uint8_t> launched = ReadBytes(client_), held = ReadBytes(copy);
+            {
+                FileHolder scanner(copy, access);
+                try {
+                    PatchClient(client_, {10, 0, 0, 7});
+                    ADD_FAILURE() << "the launch went through";
+                } catch (const EOriginalNotKept& error) {
+                    EXPECT_EQ(error.ErrorCode(), ERROR_SHARING_VIOLATION);
+                    EXPECT_EQ(error.RecordPath(), copy);
+                }
+                EXPECT_TRUE(ReadBytes(client_) == launched) << "the client is untouched";
+                if (access == FileHolder::Access::Exclusive) {
+                    ExpectRestoreRefused(RestoreOriginal(client_), client_, "is in use by another program");
+                    EXPECT_TRUE(ReadBytes(client_) == launched) << "the restore leaves the client too";
+                }
+            }
+            EXPECT_EQ(ReadBytes(copy), held) << "the held copy is as it was";
+            PatchClient(client_, {10, 0, 0, 7});
+            EXPECT_TRUE(ReadBytes(client_) == WithAddress(original_, {10, 0, 0, 7})) << "once free, the launch goes through";
+            EXPECT_EQ(ReadBytes(copy), ReadBytes(beside ? fallback_ : record_));
+            EXPECT_TRUE(RestoreOriginal(client_).restored);
+            EXPECT_TRUE(ReadBytes(client_) == original_);
+        }
+    }
 }
 
 // An update that moved the game's server changes only the twelve address bytes: what it holds is
@@ -193,6 +320,7 @@ TEST_F(OriginalClientTest, RestoreRefusesAndTouchesNothingWhenItCannotBeTheLaunc
         SCOPED_TRACE(c.what);
         CopyDemoClient(client_);
         DeleteFileA(record_.c_str());
+        DeleteFileA(fallback_.c_str());
         if (c.launched) PatchClient(client_, {10, 0, 0, 1});
         c.arrange();
         const std::vector<uint8_t> before = ReadBytes(client_);
@@ -223,9 +351,7 @@ TEST_F(OriginalClientTest, FileOfTheRecordsNameThatIsNoRecordIsNeverWrittenOver)
     PatchClient(client_, {10, 0, 0, 1});
 
     EXPECT_TRUE(ReadBytes(record_) == original_) << "the player's copy is untouched";
-    const std::string fallback = FallbackRecordPath(client_);
-    EXPECT_EQ(fallback.find(appData_.path() + "\\Quillmarsh Launcher\\client.exe-"), 0u) << fallback;
-    EXPECT_EQ(RecordIn(fallback).record.original, SpanOf(original_)) << "the record goes to the local application data";
+    EXPECT_EQ(RecordIn(fallback_).record.original, SpanOf(original_)) << "one copy, in the local application data";
     EXPECT_TRUE(RestoreOriginal(client_).restored);
     EXPECT_TRUE(ReadBytes(client_) == original_);
 }
@@ -285,7 +411,7 @@ TEST_F(OriginalClientTest, TwoClientsInOneFolderKeepTwoRecords) {
 
 // Records the launcher wrote before it kept what it wrote are used as before, and written anew in
 // the new form at the next launch.
-TEST_F(OriginalClientTest, VersionOneRecordIsUsedAndRewrittenAsVersionTwo) {
+TEST_F(OriginalClientTest, VersionOneRecordIsUsedAndRewrittenInTheNewForm) {
     // As that launcher left it: the original's record, and a client launched to some address.
     std::vector<uint8_t> version1 = {'Q', 'M', 'O', 'R', 'I', 'G', 'I', 'N', 1, 0, 61, 0, 0x04, 0x22, 0x03, 0x00};
     const uint64_t size = original_.size();
@@ -299,10 +425,72 @@ TEST_F(OriginalClientTest, VersionOneRecordIsUsedAndRewrittenAsVersionTwo) {
 
     const RecordFileContents rewritten = RecordIn(record_);
     ASSERT_EQ(rewritten.kind, RecordFileContents::Kind::Record);
-    EXPECT_FALSE(rewritten.record.fromVersion1);
+    EXPECT_FALSE(rewritten.record.writtenUnknown);
+    EXPECT_EQ(FileSize(record_), kOriginalRecordSize);
     EXPECT_EQ(rewritten.record.original, span);
     EXPECT_TRUE(RestoreOriginal(client_).restored);
     EXPECT_TRUE(ReadBytes(client_) == original_);
+}
+
+// Launchers before this one named the copy in the local application data after the client's path
+// as saved, whatever its spelling; this one names it after the canonical path. The old name is
+// found and moved to the new, so a client reached by another spelling (Wine's Z: route to a file
+// on C:, say) keeps its original.
+TEST_F(OriginalClientTest, CopyUnderThePreviousLaunchersNameIsFoundAndMoved) {
+    const std::string route = ThroughWineRootDrive(client_);
+    ASSERT_FALSE(route.empty()) << "the tests run under Wine";
+    const std::string folder = appData_ / "Quillmarsh Launcher\\";
+    const std::string previous = PreviousFallbackRecordPath(route);
+    // Pinned: the previous launchers' name from the path as saved, this one's from the canonical path.
+    EXPECT_EQ(previous, folder + FallbackRecordName(route));
+    EXPECT_EQ(FallbackRecordPath(route), folder + FallbackRecordName(CanonicalPathOf(client_)));
+    EXPECT_EQ(CanonicalPathOf(client_).substr(0, 2), "C:");
+    ASSERT_NE(previous, fallback_);
+
+    for (const bool restoreFirst : {true, false}) {
+        SCOPED_TRACE(restoreFirst ? "restored" : "launched");
+        // As a previous launcher left it: the client launched through the route, its only copy of
+        // the record under the old name.
+        ASSERT_NO_FATAL_FAILURE(LaunchTwice());
+        ASSERT_TRUE(DeleteFileA(record_.c_str()));
+        ASSERT_TRUE(MoveFileA(fallback_.c_str(), previous.c_str()));
+        EXPECT_TRUE(HasOriginal(route));
+
+        if (restoreFirst) {
+            const RestoreOutcome restored = RestoreOriginal(route);
+            EXPECT_TRUE(restored.restored) << restored.message;
+        } else {
+            PatchClient(route, {10, 0, 0, 9});
+            EXPECT_EQ(RecordIn(record_).record.original, SpanOf(original_)) << "the launch keeps the original";
+            EXPECT_TRUE(RestoreOriginal(client_).restored);
+        }
+        EXPECT_TRUE(ReadBytes(client_) == original_);
+        EXPECT_FALSE(Exists(previous)) << "moved to its new name";
+        EXPECT_EQ(RecordIn(fallback_).record.original, SpanOf(original_));
+    }
+}
+
+// The copy in the local application data is named within the 255 characters of a file name
+// whatever the client's name, cut at a whole character; Windows tells the length. A client whose
+// name leaves no room for a record beside it keeps its record there alone.
+TEST_F(OriginalClientTest, CopyNameFitsAFileNameWhateverTheClientsName) {
+    for (const std::string letter : {"a", "\xD0\x96", "\xF0\x9F\x8E\xAE"}) {  // a, Ж and a two-unit emoji
+        std::string name = "client.exe";
+        while (Widen(name).size() < 254) name = letter + name;
+        const std::string fallback = FallbackRecordName("C:\\Games\\" + name);
+        SCOPED_TRACE(fallback);
+        EXPECT_LE(Widen(fallback).size(), 255u);
+        EXPECT_TRUE(fallback.ends_with(".original"));
+        EXPECT_EQ(Narrow(Widen(fallback)), fallback) << "cut inside a character";
+    }
+    // Linux takes 255 bytes for a name, so only ASCII names this long can be made under Wine.
+    const std::string longName = dir_ / (std::string(244, 'a') + "client.exe");
+    CopyDemoClient(longName);
+    PatchClient(longName, {10, 0, 0, 1});
+    EXPECT_FALSE(Exists(longName + ".original")) << "no room for it beside the client";
+    EXPECT_EQ(RecordIn(FallbackRecordPath(longName)).record.original, SpanOf(original_));
+    EXPECT_TRUE(RestoreOriginal(longName).restored);
+    EXPECT_TRUE(ReadBytes(longName) == original_);
 }
 
 // A failed launch puts back the client only while it holds what the launch wrote: a client

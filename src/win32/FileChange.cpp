@@ -1,0 +1,3 @@
+#include "FileChange.h"
+
+void BeforeFileChange() {}
