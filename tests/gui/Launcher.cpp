@@ -46,6 +46,10 @@ std::string LauncherFolder::ConfigValue(ConfigEntry entry) const {
     return Narrow(std::wstring_view(value, length));
 }
 
+TestDesktop::TestDesktop()
+    : desktop_(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
+               L"Desktop", REG_EXPAND_SZ, RegistryValue::Text(Widen(dir_.path()))) {}
+
 Launcher::Launcher(const LauncherFolder& folder, const std::string& arguments)
     : Launcher(folder.exe(), folder.record(), arguments) {}
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/TestFiles.h"
+#include "support/RegistryValue.h"
 #include "support/TestProcess.h"
 #include "Dialogs.h"
 #include "support/WindowDriver.h"
@@ -50,6 +51,17 @@ private:
     TempDir dir_;
     std::string home_;
     std::string game_;
+};
+
+// The desktop, for the launchers a test starts: a folder of the test's own.
+class TestDesktop {
+public:
+    TestDesktop();
+    std::string shortcut() const { return dir_ / "Play Vorthane.lnk"; }
+
+private:
+    TempDir dir_;
+    RegistryValue desktop_;
 };
 
 // The launcher started from its folder, with the demo client's record variable set, so a client

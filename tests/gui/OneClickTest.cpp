@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "rules/Messages.h"
 #include "support/RegistryValue.h"
 #include "win32/ComPtr.h"
 #include "win32/PathForms.h"
@@ -74,7 +75,8 @@ TEST_F(OneClickTest, LaunchOptionLaunchesTheSavedSettingsWithoutAWindow) {
 // Whatever refuses the launch, the window opens filled as start-up fills it and shows the message
 // the Launch button would; nothing is written that the button would not write. A saved player ID
 // that the window would show otherwise (0, or brought into range) or refuse is never launched
-// unseen. Closed without a launch, the launcher ends with 1.
+// unseen, and the window leaves its field empty: a 0 there would delete player.dat at the next
+// Launch, which refuses until the player sets one. Closed without a launch, the launcher ends with 1.
 TEST_F(OneClickTest, LaunchOptionOpensTheWindowWithTheReasonWhenTheLaunchRefuses) {
     const std::string missing = folder_.game() + "\\missing\\client.exe";
     const auto savedPlayerId = [](const char* text) {
@@ -95,15 +97,15 @@ TEST_F(OneClickTest, LaunchOptionOpensTheWindowWithTheReasonWhenTheLaunchRefuses
         {"a path that is no client", [](LauncherFolder& f) { f.SetConfig(kClientPathEntry, "C:\\Games\\game.exe"); },
          "Invalid path to client.exe.", "C:\\Games\\game.exe", "0", "1234"},
         {"a player ID with junk", savedPlayerId("12a"),
-         "Invalid player ID.\nThe Player ID saved in config.ini is \"12a\"", folder_.client(), "9", "0"},
+         "Invalid player ID.\nThe Player ID saved in config.ini is \"12a\"", folder_.client(), "9", ""},
         {"an empty player ID", savedPlayerId(""), "Invalid player ID.\nThe Player ID saved in config.ini is empty",
-         folder_.client(), "9", "0"},
+         folder_.client(), "9", ""},
         {"a negative player ID", savedPlayerId("-5"), "Invalid player ID.\nThe Player ID saved in config.ini is \"-5\"",
-         folder_.client(), "9", "0"},
+         folder_.client(), "9", ""},
         {"a player ID with a blank", savedPlayerId("12 345"),
-         "Invalid player ID.\nThe Player ID saved in config.ini is \"12 345\"", folder_.client(), "9", "0"},
+         "Invalid player ID.\nThe Player ID saved in config.ini is \"12 345\"", folder_.client(), "9", ""},
         {"a player ID above the range", savedPlayerId("99999999"),
-         "Invalid player ID.\nThe Player ID saved in config.ini is \"99999999\"", folder_.client(), "9", "16581375"},
+         "Invalid player ID.\nThe Player ID saved in config.ini is \"99999999\"", folder_.client(), "9", ""},
         {"no config.ini", [](LauncherFolder& f) { ASSERT_TRUE(DeleteFileA(f.config().c_str())); },
          "The one-click launch needs the settings a Launch saves, and none are saved yet.", "", "0", "0"},
     };
@@ -121,6 +123,12 @@ TEST_F(OneClickTest, LaunchOptionOpensTheWindowWithTheReasonWhenTheLaunchRefuses
         EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT1), c.field) << "the window is filled as start-up fills it";
         EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT4), c.extracted);
         EXPECT_EQ(launcher.Field(IDC_SPINEDIT1), c.playerId);
+        if (*c.playerId == '\0') {
+            Click(launcher.Control(IDC_BUTTON2));
+            const ShownMessage again = launcher.WaitForMessage();
+            EXPECT_EQ(again.text, Messages::kInvalidPlayerId) << "Launch refuses the empty field";
+            Dismiss(again);
+        }
         if (config) {
             EXPECT_EQ(ReadText(folder_.config()), *config) << "config.ini is written";
         } else {
@@ -164,21 +172,6 @@ TEST_F(OneClickTest, LaunchOptionWaitsForAnotherLauncherAndSaysSoWhenItDoesNotFi
     Dismiss(message);
     EXPECT_EQ(ReadBytes(folder_.client()), client_) << "the client is written";
 }
-
-// The desktop, for the launchers a test starts: a folder of the test's own.
-class TestDesktop {
-public:
-    TestDesktop()
-        : folder_(Widen(dir_.path())),
-          desktop_(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
-                   L"Desktop", REG_EXPAND_SZ, RegistryValue::Text(folder_)) {}
-    std::string shortcut() const { return dir_ / "Play Vorthane.lnk"; }
-
-private:
-    TempDir dir_;
-    std::wstring folder_;
-    RegistryValue desktop_;
-};
 
 struct ShortcutFields {
     std::string program, arguments, folder, icon, description;

@@ -1,5 +1,7 @@
 #include "TestFiles.h"
 
+#include <sddl.h>
+
 #include <algorithm>
 #include <ostream>
 #include <stdexcept>
@@ -163,6 +165,26 @@ void MakeUnreadable(const std::string& path) {
         !SetFileSecurityW(WidePath(path).c_str(), DACL_SECURITY_INFORMATION, &descriptor))
         Fail("SetFileSecurity", path);
 }
+
+namespace {
+
+// Gives the file or folder the access list that `sddl` describes.
+void SetAccess(const std::string& path, const wchar_t* sddl) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor, nullptr))
+        Fail("ConvertStringSecurityDescriptorToSecurityDescriptor", path);
+    const BOOL set = SetFileSecurityW(WidePath(path).c_str(), DACL_SECURITY_INFORMATION, descriptor);
+    LocalFree(descriptor);
+    if (!set) Fail("SetFileSecurity", path);
+}
+
+}  // namespace
+
+WritingDenied::WritingDenied(std::string folder) : folder_(std::move(folder)) {
+    SetAccess(folder_, L"D:(A;;FRFX;;;WD)");  // everyone may read and list it, nothing more
+}
+
+WritingDenied::~WritingDenied() { SetAccess(folder_, L"D:(A;;FA;;;WD)"); }
 
 bool CanRead(const std::string& path) {
     return Win32Handle(CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,

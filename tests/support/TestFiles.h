@@ -58,6 +58,18 @@ void SetReadOnly(const std::string& path, bool readOnly);
 // like the read-only attribute, bind an unprivileged user only.
 void MakeUnreadable(const std::string& path);
 bool CanRead(const std::string& path);
+// A folder in which nobody may make or delete a file, for as long as this lives. Under Wine this
+// becomes the folder's Unix permissions, which bind an unprivileged user only.
+class WritingDenied {
+public:
+    explicit WritingDenied(std::string folder);
+    ~WritingDenied();
+    WritingDenied(const WritingDenied&) = delete;
+    WritingDenied& operator=(const WritingDenied&) = delete;
+
+private:
+    std::string folder_;
+};
 void RemoveTree(const std::string& path);
 // Creates a folder; its parent must exist.
 void MakeFolder(const std::string& path);

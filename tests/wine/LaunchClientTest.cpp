@@ -239,6 +239,27 @@ TEST_F(LaunchClientTest, NoReadableRecordOfTheOriginalStopsTheLaunch) {
     ExpectNotStarted();
 }
 
+// Asked to delete player.dat in a folder where the player may not delete files, Wine says it did
+// and leaves the file; Windows does so too for a file another program holds. The old player would
+// start with the game: the step fails, and the client is put back.
+TEST_F(LaunchClientTest, PlayerFileThatStaysAfterItsDeleteStopsTheLaunch) {
+    if (!ReadOnlyIsEnforced()) GTEST_SKIP() << "Wine ignores the folder's rights for root: run as an unprivileged user";
+    CopyDemoClient(settings_.ClientPath);
+    const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
+    WriteBytes(player_, {9, 0, 0, 0});
+    settings_.PlayerId = 0;
+    {
+        const WritingDenied denied(dir_.path());
+        ExpectFailure(Launch(), Messages::kInvalidClientPath,
+                      "Writing player.dat failed: Windows denied access to player.dat in " + dir_.path() +
+                          ". The file may be read-only, or the folder may need other rights. The game's files were "
+                          "left as they were.");
+    }
+    EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{9, 0, 0, 0}));
+    EXPECT_TRUE(ReadBytes(settings_.ClientPath) == original) << "the client is put back byte for byte";
+    ExpectNotStarted();
+}
+
 TEST_F(LaunchClientTest, PathWithSpacesNeverStartsAnotherProgram) {
     TempDir parent;
     const std::string games = parent / "My Games";

@@ -1,0 +1,278 @@
+// A launcher killed at any instant leaves every file it keeps whole: config.ini holds one whole set
+// of settings, player.dat, the client and each copy of the record are as they were or as they are
+// meant to be, and /restore gives the original back byte for byte. The tests' build of the
+// launcher stops itself just before one change to a file after another (a write, a flush, a move,
+// a delete), one per run, until a run goes through without stopping; each stop leaves the launch
+// lock abandoned, which the next launcher takes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Launcher.h"
+#include "StopAtChange.h"
+#include "rules/OriginalRecord.h"
+#include "ui/SystemMenu.h"
+#include "win32/PathForms.h"
+#include "win32/WidePath.h"
+
+namespace {
+
+constexpr ConfigEntry kOtherProgramsEntry{"Another program", "Its key"};
+constexpr AddressBytes kLastAddress{10, 0, 0, 1};
+
+// What a launch may leave, before or after.
+struct FilesState {
+    std::vector<std::string> settings;  // config.ini's seven values, then another program's entry
+    std::optional<std::vector<uint8_t>> player;
+    std::vector<uint8_t> client;
+};
+
+std::vector<std::string> Settings(const std::string& path, const std::string& a, const std::string& b,
+                                  const std::string& c, const std::string& d, const std::string& playerId) {
+    return {path, a, b, c, d, "play.example.org", playerId, "its value"};
+}
+
+class StopAtEveryChangeTest : public ::testing::Test {
+protected:
+    // One run's folders: the launcher's with the stopping build in the launcher's place, config.ini
+    // as a last launch to 10.0.0.1 for player 9 saved it beside another program's entry, the demo
+    // client and player.dat; and the local application data.
+    struct Run {
+        LauncherFolder folder;
+        TempDir appData;
+        EnvironmentValue localAppData{"LOCALAPPDATA", appData.path()};
+
+        Run() {
+            if (!CopyFileW(WidePath(BinDir() + "\\launcher_stopping.exe").c_str(), WidePath(folder.exe()).c_str(), FALSE))
+                throw std::runtime_error("cannot copy the stopping launcher");
+            CopyDemoClient(folder.client());
+            WriteBytes(folder.player(), {9, 0, 0, 0});
+            folder.SetConfig(kClientPathEntry, folder.client());
+            const char* parts[] = {"10", "0", "0", "1"};
+            for (int i = 0; i < 4; ++i) folder.SetConfig(kAddressEntries[i], parts[i]);
+            folder.SetConfig(kDomainNameEntry, "play.example.org");
+            folder.SetConfig(kPlayerIdEntry, "9");
+            folder.SetConfig(kOtherProgramsEntry, "its value");
+        }
+        std::string beside() const { return folder.client() + ".original"; }
+        std::string fallback() const {
+            return appData / ("Quillmarsh Launcher\\" + FallbackRecordName(CanonicalPathOf(folder.client())));
+        }
+        // As a launch to 10.0.0.1 left the game's files: the client holding it, both copies of the
+        // record listing it beside the original.
+        void Launched() const {
+            const std::vector<uint8_t> original = ReadBytes(folder.client());
+            OriginalRecord record;
+            record.clientSize = original.size();
+            std::copy_n(original.begin() + kPatchSpanOffset, kPatchSpanLength, record.original.begin());
+            PatchSpanBytes written = record.original;
+            PatchSpan(written, kLastAddress);
+            record.written = {written};
+            record.generation = 1;
+            const OriginalRecordBytes bytes = EncodeOriginalRecord(record);
+            WriteBytes(beside(), {bytes.begin(), bytes.end()});
+            MakeFolder(appData / "Quillmarsh Launcher");
+            WriteBytes(fallback(), {bytes.begin(), bytes.end()});
+            WriteBytes(folder.client(), WithAddress(original, kLastAddress));
+        }
+        FilesState Now() const {
+            FilesState now;
+            for (const ConfigEntry& entry : {kClientPathEntry, kAddressEntries[0], kAddressEntries[1], kAddressEntries[2],
+                                             kAddressEntries[3], kDomainNameEntry, kPlayerIdEntry, kOtherProgramsEntry}) {
+                now.settings.push_back(folder.ConfigValue(entry));
+            }
+            if (Exists(folder.player())) now.player = ReadBytes(folder.player());
+            now.client = ReadBytes(folder.client());
+            return now;
+        }
+    };
+
+    // Runs `scenario` in a fresh run made by `arrange`, stopping at each change in turn; after
+    // each stop, every file is `before` or `after` and whole, and /restore gives the original
+    // back. The run that goes through leaves `after`.
+    void StopAtEveryChange(const std::function<void(Run&)>& arrange,
+                           const std::function<bool(Run&)>& scenario,
+                           const std::function<FilesState(const Run&)>& before,
+                           const std::function<FilesState(const Run&)>& after) {
+        for (int change = 1;; ++change) {
+            SCOPED_TRACE("stopped before change " + std::to_string(change));
+            Run run;
+            arrange(run);
+            const std::vector<uint8_t> original = Original();
+            bool stopped = false;
+            {
+                const EnvironmentValue stopAt(kStopAtChangeVariable, std::to_string(change));
+                stopped = scenario(run);
+            }
+            const FilesState now = run.Now();
+            if (!stopped) {
+                EXPECT_GT(change, 1) << "the launcher never stopped: its test build does not stop at changes";
+                const FilesState expected = after(run);
+                EXPECT_EQ(now.settings, expected.settings);
+                EXPECT_EQ(now.player, expected.player);
+                EXPECT_TRUE(now.client == expected.client) << "the client is not what the run meant it to be";
+                ExpectWholeCopies(run);
+                return;
+            }
+            const FilesState old = before(run), meant = after(run);
+            EXPECT_TRUE(now.settings == old.settings || now.settings == meant.settings)
+                << "config.ini holds a mix: " << ::testing::PrintToString(now.settings);
+            EXPECT_TRUE(now.player == old.player || now.player == meant.player) << "player.dat is neither old nor new";
+            EXPECT_TRUE(now.client == old.client || now.client == meant.client) << "the client is neither old nor new";
+            ExpectWholeCopies(run);
+            ExpectRestoreGivesTheOriginalBack(run, original);
+            if (HasFailure()) return;  // one stop's report is enough to follow
+        }
+    }
+
+    // Each copy of the record is whole, or not there.
+    static void ExpectWholeCopies(const Run& run) {
+        for (const std::string& copy : {run.beside(), run.fallback()}) {
+            if (!Exists(copy)) continue;
+            const std::vector<uint8_t> bytes = ReadBytes(copy);
+            const RecordFileContents contents = DecodeOriginalRecord(bytes.data(), bytes.size());
+            EXPECT_TRUE(contents.kind == RecordFileContents::Kind::Record && !contents.record.writtenUnknown)
+                << copy << " is not whole";
+        }
+    }
+
+    // /restore, by the same build stopping nowhere, leaves the client its original byte for byte;
+    // where no record was made yet, it says so of a client still untouched.
+    static void ExpectRestoreGivesTheOriginalBack(const Run& run, const std::vector<uint8_t>& original) {
+        Launcher restore(run.folder, "/restore");
+        std::optional<ShownMessage> message;
+        ASSERT_TRUE(WaitUntil([&] { return restore.WaitForExit(0) || (message = FindMessageBox(restore.processId())); }))
+            << "/restore did not end";
+        if (message) {
+            EXPECT_NE(message->text.find("The launcher has kept no original of this file"), std::string::npos)
+                << message->text;
+            Dismiss(*message);
+            ASSERT_TRUE(restore.WaitForExit());
+        }
+        EXPECT_TRUE(ReadBytes(run.folder.client()) == original) << "/restore did not give the original back";
+    }
+
+    // The launcher's exit: true when it stopped at the change, false once it ended otherwise.
+    static bool Stopped(const Launcher& launcher) {
+        EXPECT_TRUE(launcher.WaitForExit()) << "the launcher did not end";
+        return launcher.ExitCode() == kStoppedAtChange;
+    }
+
+    // The window filled with the address 10.20.30.40 and player ID 1234.
+    static void FillWindow(Launcher& launcher) {
+        launcher.WaitForWindow();
+        const char* parts[] = {"10", "20", "30", "40"};
+        for (int i = 0; i < 4; ++i) launcher.SetField(kAddressFields[i], parts[i]);
+        launcher.SetField(IDC_SPINEDIT1, "1234");
+        launcher.Settle();
+    }
+
+    static std::vector<uint8_t> Original() { return ReadBytes(DemoClientPath()); }
+};
+
+// The first Launch from the window: config.ini saved, both copies of the record made, the client
+// written and player.dat written over.
+TEST_F(StopAtEveryChangeTest, WindowLaunch) {
+    StopAtEveryChange(
+        [](Run&) {},
+        [](Run& run) {
+            Launcher launcher(run.folder);
+            FillWindow(launcher);
+            Click(launcher.Control(IDC_BUTTON2));
+            const bool stopped = Stopped(launcher);
+            if (!stopped) {
+                EXPECT_TRUE(WaitForRecord(run.folder.record(), kPatienceMs)) << "the client did not start";
+                EXPECT_TRUE(WaitUntilEnded(run.folder.client()));
+            }
+            return stopped;
+        },
+        [](const Run& run) {
+            return FilesState{Settings(run.folder.client(), "10", "0", "0", "1", "9"), std::vector<uint8_t>{9, 0, 0, 0},
+                              Original()};
+        },
+        [](const Run& run) {
+            return FilesState{Settings(run.folder.client(), "10", "20", "30", "40", "1234"),
+                              std::vector<uint8_t>{0xD2, 0x04, 0, 0}, WithAddress(Original(), {10, 20, 30, 40})};
+        });
+}
+
+// The one click after a launch: both copies of the record brought up to date, the client written
+// and player.dat deleted for player ID 0. config.ini, read, is not written.
+TEST_F(StopAtEveryChangeTest, OneClickLaunch) {
+    const auto saved = [](const Run& run) { return Settings(run.folder.client(), "10", "20", "30", "41", "0"); };
+    StopAtEveryChange(
+        [](Run& run) {
+            run.Launched();
+            const char* parts[] = {"10", "20", "30", "41"};
+            for (int i = 0; i < 4; ++i) run.folder.SetConfig(kAddressEntries[i], parts[i]);
+            run.folder.SetConfig(kPlayerIdEntry, "0");
+        },
+        [](Run& run) {
+            Launcher launcher(run.folder, "/launch");
+            const bool stopped = Stopped(launcher);
+            if (!stopped) {
+                EXPECT_EQ(launcher.ExitCode(), 0u) << "the one click did not launch";
+                EXPECT_TRUE(WaitUntilEnded(run.folder.client()));
+            }
+            return stopped;
+        },
+        [&](const Run& run) { return FilesState{saved(run), std::vector<uint8_t>{9, 0, 0, 0}, WithAddress(Original(), kLastAddress)}; },
+        [&](const Run& run) { return FilesState{saved(run), std::nullopt, WithAddress(Original(), {10, 20, 30, 41})}; });
+}
+
+// /restore after a launch whose copy of the record in the local application data was lost: the
+// client written back, the copy made anew.
+TEST_F(StopAtEveryChangeTest, Restore) {
+    const auto saved = [](const Run& run) { return Settings(run.folder.client(), "10", "0", "0", "1", "9"); };
+    StopAtEveryChange(
+        [](Run& run) {
+            run.Launched();
+            ASSERT_TRUE(DeleteFileW(WidePath(run.fallback()).c_str()));
+        },
+        [](Run& run) {
+            Launcher launcher(run.folder, "/restore");
+            const bool stopped = Stopped(launcher);
+            if (!stopped) {
+                EXPECT_EQ(launcher.ExitCode(), 0u) << "the restore failed";
+                EXPECT_EQ(ReadBytes(run.fallback()), ReadBytes(run.beside())) << "the lost copy is made anew";
+            }
+            return stopped;
+        },
+        [&](const Run& run) { return FilesState{saved(run), std::vector<uint8_t>{9, 0, 0, 0}, WithAddress(Original(), kLastAddress)}; },
+        [&](const Run& run) { return FilesState{saved(run), std::vector<uint8_t>{9, 0, 0, 0}, Original()}; });
+}
+
+// "Create a desktop shortcut" saves what the window shows, as Launch does, before it makes the
+// shortcut: config.ini is the only file it changes.
+TEST_F(StopAtEveryChangeTest, ShortcutSave) {
+    const TestDesktop desktop;
+    StopAtEveryChange(
+        [](Run&) {},
+        [&](Run& run) {
+            Launcher launcher(run.folder);
+            FillWindow(launcher);
+            PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_CREATE_SHORTCUT, 0);
+            std::optional<ShownMessage> message;
+            EXPECT_TRUE(WaitUntil([&] { return launcher.WaitForExit(0) || (message = FindMessageBox(launcher.processId())); }))
+                << "the launcher neither stopped nor said how the shortcut went";
+            if (!message) return Stopped(launcher);
+            EXPECT_NE(message->text.find("is on your desktop"), std::string::npos) << message->text;
+            Dismiss(*message);
+            PostMessageW(launcher.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            EXPECT_FALSE(Stopped(launcher));
+            return false;
+        },
+        [](const Run& run) {
+            return FilesState{Settings(run.folder.client(), "10", "0", "0", "1", "9"), std::vector<uint8_t>{9, 0, 0, 0},
+                              Original()};
+        },
+        [](const Run& run) {
+            return FilesState{Settings(run.folder.client(), "10", "20", "30", "40", "1234"),
+                              std::vector<uint8_t>{9, 0, 0, 0}, Original()};
+        });
+}
+
+}  // namespace
