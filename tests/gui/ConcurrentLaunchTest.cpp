@@ -143,8 +143,9 @@ TEST_F(ConcurrentLaunchTest, LauncherWaitingForASlowClientNeitherBlocksAnotherNo
 }
 
 // A lookup that ends while a launch waits for another launcher's lock leaves the address fields as
-// the launch read them: the launch, not the lookup, decides what the fields held at Launch.
-TEST_F(ConcurrentLaunchTest, LookupEndingWhileALaunchWaitsLeavesTheFields) {
+// the launch read them until the launch is over; refused, the window then shows the address the
+// player looked up, so that the next Launch plays on it.
+TEST_F(ConcurrentLaunchTest, LookupEndingWhileALaunchWaitsFillsTheFieldsOnceTheLaunchIsOver) {
     CopyDemoClient(folder_.client());
     Launcher& launcher = Open();
     Fill(launcher, folder_.client(), "1");
@@ -159,7 +160,7 @@ TEST_F(ConcurrentLaunchTest, LookupEndingWhileALaunchWaitsLeavesTheFields) {
     const ShownMessage message = launcher.WaitForMessage();
     EXPECT_EQ(message.text, "Another launcher is launching the game. Wait until it has finished, then press Launch again.");
     Dismiss(message);
-    const char* parts[] = {"10", "0", "0", "1"};
+    const char* parts[] = {"127", "0", "0", "1"};
     for (int p = 0; p < 4; ++p) EXPECT_EQ(launcher.Field(kAddressFields[p]), parts[p]) << "address part " << p + 1;
 }
 

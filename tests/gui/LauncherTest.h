@@ -5,7 +5,8 @@
 
 #include "Launcher.h"
 
-// A fresh launcher folder per test; the test fills it, then starts the launcher from it.
+// A fresh launcher folder per test, and local application data of its own; the test fills the
+// folder, then starts the launcher from it.
 class LauncherTest : public ::testing::Test {
 protected:
     // Starts the launcher (ending one started before) without waiting for its window.
@@ -28,5 +29,8 @@ protected:
     }
 
     LauncherFolder folder_;
+    // The launchers keep their second copy of a client's record in a folder of the test's own.
+    TempDir appData_;
+    EnvironmentValue localAppData_{"LOCALAPPDATA", appData_.path()};
     std::optional<Launcher> launcher_;
 };

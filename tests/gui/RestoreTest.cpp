@@ -122,9 +122,16 @@ TEST_F(RestoreTest, CommandLineRestoresWithoutAWindowOrSaysWhyNot) {
     EXPECT_TRUE(ReadBytes(folder_.client()) == another);
 
     ASSERT_TRUE(DeleteFileA((folder_.client() + ".original").c_str()));
+    RemoveTree(appData_ / "Quillmarsh Launcher");
     const auto [noRecordCode, noRecord] = RestoreFromCommandLine();
     EXPECT_EQ(noRecordCode, 1u);
     EXPECT_NE(noRecord.find("The launcher has kept no original of this file"), std::string::npos) << noRecord;
+
+    folder_.SetConfig(kClientPathEntry, "x");
+    const auto [notAClientCode, notAClient] = RestoreFromCommandLine();
+    EXPECT_EQ(notAClientCode, 1u);
+    EXPECT_EQ(notAClient, "Could not restore the original server address of x.\nThe path does not name the game's "
+                          "client.exe. Choose it in the launcher's window with Browse and press Launch, which saves it.");
 }
 
 // A restore writes the client as a launch does: never while another launcher holds the lock.
@@ -136,7 +143,9 @@ TEST_F(RestoreTest, CommandLineWaitsForAnotherLauncherAndSaysSoWhenItDoesNotFini
     const auto [code, text] = RestoreFromCommandLine();
 
     EXPECT_EQ(code, 1u);
-    EXPECT_EQ(text, "Another launcher is launching the game. Wait until it has finished, then press Launch again.");
+    EXPECT_EQ(text, "Could not restore the original server address.\nAnother launcher is launching the game. Wait until "
+                    "it has finished, then try again.")
+        << "no word of Launch, and no path: config.ini is read only once the lock is held";
     EXPECT_TRUE(ReadBytes(folder_.client()) == launched) << "the client is untouched";
 }
 

@@ -129,6 +129,10 @@ TEST_F(LaunchClientTest, ChecksRunAddressFirstThenPathThenExistence) {
         {"1", "C:\\Games\\client.exe ", Messages::kInvalidClientPath},
         {"1", "", Messages::kInvalidClientPath},
         {"1", "Z:\\no such folder\\client.exe", Messages::kClientNotFound},
+        // Windows opens its console for this name, never a file: nothing can be read or written.
+        {"1", "C:\\Games\\CON.client.exe",
+         "Invalid path to client.exe.\nWindows takes a file named CON.client.exe for its device CON, so the launcher "
+         "cannot open it. Rename the client, or choose the game's own client.exe."},
     };
     for (const auto& c : cases) {
         settings_.AddressPart1 = c.address;
@@ -136,6 +140,25 @@ TEST_F(LaunchClientTest, ChecksRunAddressFirstThenPathThenExistence) {
         EXPECT_EQ(Launch(), c.message) << c.address << " / " << c.path;
         EXPECT_FALSE(Exists(SettingsFilePath())) << c.address << " / " << c.path;
     }
+}
+
+// A client path saved in the "\\?\" form reaches every file the launch writes: the client, the
+// record beside it and player.dat, whose path rule doubles a separator that form keeps.
+TEST_F(LaunchClientTest, ClientPathInTheLongFormReachesEveryFile) {
+    CopyDemoClient(settings_.ClientPath);
+    const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
+    const std::string plain = settings_.ClientPath;
+    settings_.ClientPath = "\\\\?\\" + plain;
+
+    EXPECT_EQ(Launch(), std::nullopt);
+
+    const std::optional<std::string> found = WaitForRecord(record_, kClientStartMs);
+    ASSERT_TRUE(found) << "the client did not start";
+    EXPECT_EQ(RecordValue(*found, "player"), "1234");
+    EXPECT_EQ(ReadBytes(player_), (std::vector<uint8_t>{0xD2, 0x04, 0x00, 0x00}));
+    EXPECT_TRUE(ReadBytes(plain) == WithAddress(original, {10, 0, 0, 1}));
+    EXPECT_TRUE(Exists(plain + ".original"));
+    EXPECT_TRUE(WaitUntilEnded(plain));
 }
 
 TEST_F(LaunchClientTest, MissingClientOrFolderInItsPlaceIsNotFound) {
