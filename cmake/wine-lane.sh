@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# Runs one Windows test program under Wine: ctest's emulator for the Windows builds.
+# Runs one Windows test program under its build's Wine: ctest's emulator for the Windows builds.
 #
-#   wine-lane.sh LOADER PROGRAM [ARGUMENTS...]
+#   wine-lane.sh BUILD PROGRAM [ARGUMENTS...]      (BUILD: x86_64 or i686)
 #
 # Where the test command has made test lanes (QUILLMARSH_LANES names their folder), the program
 # runs in the first free lane, which it holds until it ends: the lane's own Xvfb display and its
-# own Wine prefix for the loader's build, whose wineserver and desktop the test command keeps
-# alive. So tests that run side by side never share a display, a keyboard focus, a wineserver, a
-# named object or a temporary folder. Without lanes (ctest run by hand) the program runs as Wine
-# is set up in the environment.
+# own Wine prefix for the build, whose wineserver and desktop the test command keeps alive. So
+# tests that run side by side never share a display, a keyboard focus, a wineserver, a named
+# object or a temporary folder. Without lanes (ctest run by hand) the program runs as Wine is set
+# up in the environment.
 set -uo pipefail
-loader=$1
+here=$(dirname "$0")
+. "$here/wine-builds.sh"
+arch=$1
 shift
+loader=$(wine_loader "$arch")
+export WINEARCH
+WINEARCH=$(wine_arch "$arch")
 [ -n "${QUILLMARSH_LANES:-}" ] || exec "$loader" "$@"
+. "$here/wine-lane-session.sh"
 
-if [ "${loader##*/}" = wine64 ]; then arch=x86_64; export WINEARCH=win64; else arch=i686; export WINEARCH=win32; fi
 lanes=()
 for candidate in "$QUILLMARSH_LANES"/*/; do
   [ ! -s "$candidate/display" ] || lanes+=("$candidate")  # not a lane of an earlier run with more lanes
@@ -30,14 +35,16 @@ if [ -z "$lane" ]; then
   exec 9>"$lane/lock"
   flock 9
 fi
+lane=${lane%/}
 
 export DISPLAY
 DISPLAY=:$(cat "$lane/display")
 # A test that names a prefix of its own (one without fonts, say) keeps it. In the lane's prefix,
 # the window tests run in the lane's virtual desktop while its explorer runs (wine-tests.sh).
+lanes_prefix=$lane/wine-$arch
 if [ -z "${WINEPREFIX:-}" ]; then
-  export WINEPREFIX=${lane}wine-$arch
-  desktop=$(cat "${lane}gui-desktop-$arch" 2>/dev/null) &&
+  export WINEPREFIX=$lanes_prefix
+  desktop=$(cat "$lane/gui-desktop-$arch" 2>/dev/null) &&
     tr '\0' ' ' <"/proc/$desktop/cmdline" 2>/dev/null | grep -q "explorer.exe /desktop=quillmarsh-gui," &&
     export QUILLMARSH_GUI_DESKTOP=quillmarsh-gui
 fi
@@ -46,22 +53,39 @@ if [ -n "${FULL_DISKS:-}" ]; then
   disk=$FULL_DISKS/$arch
   export QUILLMARSH_FULL_DISK="Z:${disk//\//\\}"
 fi
+
 # Wine gives every process it starts its own standard error, so a process that outlives the test
 # (a new desktop process of Wine's, say) would hold ctest's pipe, and ctest would wait for it until
 # the test's time-out. So the program writes into a file of its own, which tail hands on to ctest
-# as it grows, and this script ends when the program ends; tail follows it within a tenth of a
-# second. A process still holding the file then is named, in the test's output and in the lanes'
-# list that the test command shows at the end.
-output=$(mktemp "${lane}output.XXXXXX")
-tail -s 0.1 --pid=$$ -f "$output" 9>&- &
+# from its first line as it grows, until the program has ended and all it wrote is handed on.
+output=$(mktemp "$lane/output.XXXXXX")
+# Neither holds the lane's lock: it stays with this script, which waits for both.
+"$loader" "$@" >"$output" 2>&1 9>&- &
+program=$!
+tail -n +1 -s 0.1 --pid="$program" -f "$output" 9>&- &
 relay=$!
-# The lock stays with this script, which waits for the program: nothing the program starts holds it.
-"$loader" "$@" >"$output" 2>&1 9>&-
+wait "$program"
 status=$?
-for holder in $(find /proc/[0-9]*/fd -lname "$output" 2>/dev/null | cut -d/ -f3 | sort -u | grep -vx "$relay"); do
-  line="still running after ${1##*/} ${2:-}: $(tr '\0' ' ' </proc/"$holder"/cmdline 2>/dev/null)"
-  echo "wine-lane.sh: $line" >&2
-  echo "$line" >>"$QUILLMARSH_LANES/outlived.txt"
-done
+wait "$relay"
+
+# A process still holding the file outlived the test: it is named, in the test's output and in
+# the lanes' list that the test command shows at the end, and ended with the prefix's wineserver,
+# so that the lane's next test shares nothing with it. The lane's own session then starts anew.
+outlived=$(find /proc/[0-9]*/fd -lname "$output" 2>/dev/null | cut -d/ -f3 | sort -u)
+if [ -n "$outlived" ]; then
+  for holder in $outlived; do
+    line="still running after ${1##*/} ${2:-}: $(tr '\0' ' ' </proc/"$holder"/cmdline 2>/dev/null)"
+    echo "wine-lane.sh: $line" >&2
+    echo "$line" >>"$QUILLMARSH_LANES/outlived.txt"
+  done
+  wineserver -k 2>/dev/null
+  kill -9 $outlived 2>/dev/null
+  wineserver -w
+  if [ "$WINEPREFIX" = "$lanes_prefix" ]; then
+    # Nothing of the session may hold ctest's pipe.
+    start_lane_session "$lane" "$arch" >/dev/null 2>&1 9>&-
+    note_lane_desktop "$lane" "$arch" $((SECONDS + 60)) || true
+  fi
+fi
 rm -f "$output"
 exit $status

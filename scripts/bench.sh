@@ -12,6 +12,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/paths.sh"
+. "$root/scripts/wine-builds.sh"
 quick=${1:-}
 [ -z "$quick" ] || [ "$quick" = --quick ] || { echo "usage: scripts/bench.sh [--quick]" >&2; exit 2; }
 
@@ -45,11 +46,11 @@ pinned() { taskset -c "$cpu" "$@"; }
 # Figures 1 to 5, for each build in its own Wine: the rows get the build as their second column.
 elapsed=0
 for arch in x86_64 i686; do
-  if [ "$arch" = x86_64 ]; then loader=/usr/lib/wine/wine64; export WINEARCH=win64
-  else loader=/usr/lib/wine/wine; export WINEARCH=win32; fi
+  loader=$(wine_loader "$arch")
+  export WINEARCH
+  WINEARCH=$(wine_arch "$arch")
   export WINEPREFIX=$HOME/.wine-quillmarsh-bench-$arch
-  [ -d "$WINEPREFIX" ] || { "$loader" wineboot -i >/dev/null 2>&1; wineserver -w; }
-  bash "$root/scripts/wine-fonts.sh" "$WINEPREFIX"
+  bash "$root/scripts/wine-fonts.sh" "$WINEPREFIX" "$arch"  # makes it first where it is new
   wineserver -w  # the server starts again below, on the benchmark's CPU
   pinned wineserver -p
   pinned "$loader" cmd /c ver </dev/null >/dev/null 2>&1  # starts Wine's desktop process first
@@ -198,7 +199,7 @@ runs+=" launches $launchRuns of each kind, messages $responseTries with and with
   echo
   echo "- CPU: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores; memory $(free -m | awk '/^Mem:/ {print $2}') MB"
   echo "- System: $(. /etc/os-release && echo "$PRETTY_NAME"), kernel $(uname -r)"
-  echo "- Wine: $(/usr/lib/wine/wine64 --version), run under Xvfb; figures 1 to 5 on CPU $cpu alone; the i686"
+  echo "- Wine: $("$(wine_loader x86_64)" --version), run under Xvfb; figures 1 to 5 on CPU $cpu alone; the i686"
   echo "  build's 32-bit Wine run $([ "$i686_way" = native ] && echo natively || echo "through QEMU user-mode emulation ($(qemu-i386-static --version | head -1))")"
   echo "- Compiler: $(x86_64-w64-mingw32-g++-posix --version | head -1)"
 } >"$doc"

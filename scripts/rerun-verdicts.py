@@ -3,7 +3,9 @@
 Prints one line per failed test: "again<TAB>name<TAB>why<TAB>regex" for a test whose program
 printed nothing or ended before it started its first test (a Wine process that failed to start),
 "counts<TAB>name" for any other failure. The tests of two launchers at once ("Concurrent...")
-always count: an intermittent failure there is the fault they exist to catch.
+always count: an intermittent failure there is the fault they exist to catch. So does a program
+that gave no list of its tests ("...ListsItsTests"): that test only shows what the program said
+when ctest read the tests, so running it again would change nothing.
 """
 import re
 import sys
@@ -19,7 +21,7 @@ def main(failed_log, junit):
         failed = [line.strip().split(":", 1)[1] for line in lines if ":" in line]
     for name in failed:
         output = outputs.get(name, "")
-        if re.search(r"(^|\.)Concurrent", name) or name not in outputs:
+        if re.search(r"(^|\.)Concurrent", name) or name.endswith(".ListsItsTests") or name not in outputs:
             print(f"counts\t{name}")
         elif not output.strip():
             print(f"again\t{name}\tprinted nothing\t{re.escape(name)}")

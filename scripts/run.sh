@@ -6,6 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/paths.sh"
+. "$root/scripts/wine-builds.sh"
 
 bash "$root/scripts/install.sh"
 bash "$root/scripts/build.sh" --target QuillmarshLauncher --target client x86_64
@@ -16,7 +17,7 @@ export WINEDEBUG=-all
 export WINEPREFIX=${WINEPREFIX:-$HOME/.wine-quillmarsh}
 if [ -n "${DISPLAY:-}" ]; then
   bash "$root/scripts/wine-fonts.sh" "$WINEPREFIX"
-  exec /usr/lib/wine/wine64 "$bin/QuillmarshLauncher.exe"
+  exec "$(wine_loader x86_64)" "$bin/QuillmarshLauncher.exe"
 fi
 shot=${1:-$root/docs/screenshot.png}
 echo "No display: running the launcher under Xvfb and saving a screenshot of its window to $shot"

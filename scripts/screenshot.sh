@@ -28,8 +28,7 @@ launcher=$build/bin/QuillmarshLauncher.exe
 
 # A prefix of its own: a wineserver already running for another prefix keeps its own display.
 export WINEPREFIX=${QUILLMARSH_SCREENSHOT_PREFIX:-$HOME/.wine-quillmarsh-screenshot} WINEDEBUG=-all
-[ -d "$WINEPREFIX" ] || { /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1; wineserver -w; }
-bash "$root/scripts/wine-fonts.sh" "$WINEPREFIX"
+bash "$root/scripts/wine-fonts.sh" "$WINEPREFIX"  # makes it first where it is new
 
 stage=$(mktemp -d)
 cleanup() {

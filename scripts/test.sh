@@ -6,6 +6,8 @@
 # As root, the Wine tests run as the unprivileged user quillmarsh-test, so that read-only files
 # behave as on Windows. Arguments go to the Wine tests' ctest (-R PATTERN, say).
 # QUILLMARSH_I686_QEMU=1 runs the i686 build through QEMU even where it could run natively.
+# The last lines sum the run up: tests run again, processes that outlived their test, and every
+# skipped test with its reason.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/paths.sh"
@@ -14,7 +16,8 @@ bash "$root/scripts/install.sh"
 bash "$root/scripts/build.sh"
 
 echo "== native tests"
-ctest --test-dir "$(build_dir native)" --output-on-failure
+native_junit=$(build_dir native)/results.xml
+ctest --test-dir "$(build_dir native)" --no-tests=error --output-on-failure --output-junit "$native_junit"
 
 tester=quillmarsh-test
 fulldisk=
@@ -28,7 +31,7 @@ cleanup() {
   local disk
   [ -n "$fulldisk" ] || return 0
   for disk in "$fulldisk"/*; do
-    if mountpoint -q "$disk"; then umount "$disk"; fi
+    if mountpoint -q "$disk"; then as_root umount "$disk"; fi
   done
   return 0
 }
@@ -37,21 +40,24 @@ trap cleanup EXIT
 # The test user may not enter the checkout's folders: it runs its script from the build folder,
 # beside the builds, and starts there.
 cp "$root/scripts/wine-tests.sh" "$root/scripts/rerun-verdicts.py" "$root/scripts/wine-fonts.sh" "$root/scripts/wine-prefix.sh" \
-  "$QUILLMARSH_BUILD/"
+  "$root/scripts/wine-builds.sh" "$root/scripts/wine-lane-session.sh" "$QUILLMARSH_BUILD/"
 if [ "$(id -u)" -eq 0 ]; then
   id "$tester" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$tester"
   chown -R "$tester:" "$QUILLMARSH_BUILD"
-  # A small disk to fill for each build, for the client on a full disk.
-  fulldisk=$QUILLMARSH_BUILD/full-disk
-  for arch in x86_64 i686; do
-    mkdir -p "$fulldisk/$arch"
-    mountpoint -q "$fulldisk/$arch" ||
-      mount -t tmpfs -o size=1m,mode=0700,uid="$(id -u "$tester")" tmpfs "$fulldisk/$arch"
-  done
   run_as_tester() { runuser -u "$tester" -- env HOME="$(getent passwd "$tester" | cut -d: -f6)" "$@"; }
+  tester_uid=$(id -u "$tester")
 else
   run_as_tester() { "$@"; }
+  tester_uid=$(id -u)
 fi
+# A small disk to fill for each build, for the client on a full disk: mounted as root (through
+# sudo when not root), owned by whoever runs the Wine tests.
+fulldisk=$QUILLMARSH_BUILD/full-disk
+for arch in x86_64 i686; do
+  mkdir -p "$fulldisk/$arch"
+  mountpoint -q "$fulldisk/$arch" ||
+    as_root mount -t tmpfs -o size=1m,mode=0700,uid="$tester_uid" tmpfs "$fulldisk/$arch"
+done
 cd "$QUILLMARSH_BUILD"
 
 # Wine's ANSI code page follows the locale; the paths tests need these. They are generated into
@@ -76,4 +82,6 @@ release_status=0
 wait "$release" || release_status=$?
 release=
 cat "$release_log"
+[ ! -f "$QUILLMARSH_BUILD/summary.txt" ] || cat "$QUILLMARSH_BUILD/summary.txt"
+python3 "$root/scripts/skipped-tests.py" "$native_junit" $([ ! -f "$QUILLMARSH_BUILD/results.xml" ] || echo "$QUILLMARSH_BUILD/results.xml")
 [ "$wine_status" -eq 0 ] && [ "$release_status" -eq 0 ]

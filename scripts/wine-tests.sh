@@ -6,21 +6,24 @@
 # QUILLMARSH_TEST_LANES sets how many tests run at once (default: twice the cores, since most
 # tests wait on windows and processes). I686_WAY says how 32-bit programs run: native or QEMU.
 # A failed test is run once more only when its program printed nothing or ended before its first
-# test (rerun-verdicts.py decides), and every such run is listed at the end.
+# test (rerun-verdicts.py decides), and every such run is listed at the end. The run's summary
+# (tests run again, processes that outlived their test, skipped tests) goes to summary.txt in the
+# build folder, for test.sh to show last.
 set -uo pipefail
 export WINEDEBUG=-all
+here=$(dirname "$0")
+. "$here/wine-builds.sh"
+. "$here/wine-lane-session.sh"
 build=$QUILLMARSH_BUILD
 lane_count=${QUILLMARSH_TEST_LANES:-$(($(nproc) * 2))}
 export QUILLMARSH_LANES=$build/lanes
-loader() { if [ "$1" = x86_64 ]; then echo /usr/lib/wine/wine64; else echo /usr/lib/wine/wine; fi; }
-winearch() { if [ "$1" = x86_64 ]; then echo win64; else echo win32; fi; }
+summary=$build/summary.txt
 arches=()
 for arch in x86_64 i686; do [ ! -d "$build/$arch" ] || arches+=("$arch"); done
 lanes=()
 for i in $(seq 1 "$lane_count"); do lanes+=("$QUILLMARSH_LANES/$i"); done
 
 xservers=()
-keep=
 watcher=
 stop_lanes() {
   local lane arch
@@ -32,7 +35,6 @@ stop_lanes() {
     for arch in "${arches[@]}"; do WINEPREFIX=$lane/wine-$arch wineserver -w 2>/dev/null; done
   done
   [ ${#xservers[@]} -eq 0 ] || kill "${xservers[@]}" 2>/dev/null
-  [ -z "$keep" ] || kill "$keep" 2>/dev/null
   [ -z "$watcher" ] || kill "$watcher" 2>/dev/null
   return 0
 }
@@ -62,71 +64,37 @@ copy_prefix() {  # FROM TO, unless TO exists
 makers=()
 for arch in "${arches[@]}"; do
   (
-    export WINEARCH
-    WINEARCH=$(winearch "$arch")
     bare=$build/$arch/wine-without-fonts
-    bash "$(dirname "$0")/wine-prefix.sh" "$bare"
+    bash "$here/wine-prefix.sh" "$bare" "$arch"
     first=${lanes[0]}/wine-$arch
     copy_prefix "$bare" "$first"
-    bash "$(dirname "$0")/wine-fonts.sh" "$first"
+    bash "$here/wine-fonts.sh" "$first" "$arch"
     for lane in "${lanes[@]:1}"; do copy_prefix "$first" "$lane/wine-$arch"; done
   ) &
   makers+=($!)
 done
 wait "${makers[@]}"
 
-# Each prefix gets its lane's display for good: a persistent wineserver started under it, and
-# ordinary programs kept running for the whole run, their input a pipe that never speaks and their
-# output nowhere. One keeps Wine's desktop process alive, which otherwise ends about a second after
-# a test's last program, to be started again by the next test's first program. The other runs
-# inside a virtual desktop, "quillmarsh-gui", and so keeps it up for the window tests, which would
-# otherwise each start a desktop of their own (GuiTestMain.cpp). Each such program is tagged with
-# its lane and build, so that it can be told from the explorer that started it.
-exec {keep_fd}< <(exec sleep infinity)
-keep=$!
-gui_desktop_tag() { echo "quillmarsh-gui ${1##*/} $2"; }  # LANE ARCH
+# Each prefix gets its lane's display for good: a session of its own (wine-lane-session.sh).
 for lane in "${lanes[@]}"; do
   until [ -s "$lane/display" ]; do sleep 0.1; done
   for arch in "${arches[@]}"; do
     (
       export DISPLAY=:$(cat "$lane/display") WINEPREFIX=$lane/wine-$arch
-      wineserver -k 2>/dev/null && wineserver -w  # one left by a run that was killed has another display
-      wineserver -p
-      rm -f "$lane/gui-desktop-$arch"
-      "$(loader "$arch")" cmd /k <&"$keep_fd" >/dev/null 2>&1 &
-      "$(loader "$arch")" explorer /desktop=quillmarsh-gui,1024x768 cmd /k rem $(gui_desktop_tag "$lane" "$arch") \
-        <&"$keep_fd" >/dev/null 2>&1 &
+      start_lane_session "$lane" "$arch"
     )
   done
 done
-exec {keep_fd}<&-
 
-# A window test runs in its lane's desktop only once it is up (its kept program runs: explorer
-# starts it after making the desktop), never starting it itself. The desktops come up while the
-# first tests run: this watcher names each desktop's explorer in gui-desktop-ARCH as it is up, and
-# wine-lane.sh checks that it still runs; until then the lane's window tests start their own.
-desktop_explorer() {  # LANE ARCH: prints the desktop's explorer once its kept program runs
-  local tag pid explorer='' ready=''
-  tag=$(gui_desktop_tag "$1" "$2")
-  for pid in $(pgrep -u "$(id -u)" -f "cmd(\.exe)? /k rem $tag( |\$)"); do
-    case "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" in
-      *"explorer.exe /desktop="*) explorer=$pid ;;
-      *explorer*) ;;  # start.exe, which started the explorer
-      ?*) ready=1 ;;
-    esac
-  done
-  [ -n "$ready" ] && [ -n "$explorer" ] && echo "$explorer"
-}
+# A window test runs in its lane's desktop only once it is up, never starting it itself. The
+# desktops come up while the first tests run: this watcher names each desktop's explorer as it is
+# up, and wine-lane.sh checks that it still runs; until then the lane's window tests start their own.
 (
   deadline=$((SECONDS + 300))
   for lane in "${lanes[@]}"; do
     for arch in "${arches[@]}"; do
-      until explorer=$(desktop_explorer "$lane" "$arch") || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
-      if [ -n "$explorer" ]; then
-        echo "$explorer" >"$lane/gui-desktop-$arch.new" && mv "$lane/gui-desktop-$arch.new" "$lane/gui-desktop-$arch"
-      else
+      note_lane_desktop "$lane" "$arch" "$deadline" ||
         echo "== lane ${lane##*/} ($arch): no shared desktop; its window tests start desktops of their own"
-      fi
     done
   done
 ) &
@@ -138,7 +106,10 @@ printf 'subdirs("%s")\n' "${arches[@]}" >"$build/CTestTestfile.cmake"
 junit=$build/results.xml
 status=0
 reruns=()
-if ! ctest --test-dir "$build" -j "$lane_count" --output-on-failure --output-junit "$junit" "$@"; then
+rm -f "$summary" "$junit"
+# A program that gave no list of its tests is a failed test of its own (cmake/list-tests.cmake); a
+# filter that matches no test fails the run.
+if ! ctest --test-dir "$build" -j "$lane_count" --no-tests=error --output-on-failure --output-junit "$junit" "$@"; then
   # Only a test whose Wine process failed to start at all is run once more: seen, very rarely,
   # on a loaded machine, as a failure in 0.00 s with no output. Any other failure counts as it
   # is, and so does every failure of the tests of two launchers at once, whose intermittent
@@ -149,17 +120,24 @@ if ! ctest --test-dir "$build" -j "$lane_count" --output-on-failure --output-jun
   while IFS=$'\t' read -r verdict name why pattern; do
     [ -n "$verdict" ] || continue
     if [ "$verdict" != again ]; then status=1; continue; fi
-    if ctest --test-dir "$build" --output-on-failure -R "^$pattern\$"; then outcome=passed; else outcome=failed; status=1; fi
+    if ctest --test-dir "$build" --no-tests=error --output-on-failure -R "^$pattern\$"; then
+      outcome=passed
+    else
+      outcome=failed
+      status=1
+    fi
     reruns+=("$name ($why), run once more: $outcome")
   done <<<"$verdicts"
 fi
 echo "== Wine tests: $((SECONDS - started)) s"
-if [ -s "$QUILLMARSH_LANES/outlived.txt" ]; then
-  echo "== Processes that outlived their test (they held its output file, never ctest's pipe)"
-  sort "$QUILLMARSH_LANES/outlived.txt" | uniq -c
-fi
-if [ ${#reruns[@]} -gt 0 ]; then
-  echo "== Wine tests run once more"
-  printf '%s\n' "${reruns[@]}"
-fi
+{
+  echo "== Wine tests run once more: ${#reruns[@]}"
+  [ ${#reruns[@]} -eq 0 ] || printf '%s\n' "${reruns[@]}"
+  if [ -s "$QUILLMARSH_LANES/outlived.txt" ]; then
+    echo "== Processes that outlived their test, ended with their lane's wineserver before the lane's next test"
+    sort "$QUILLMARSH_LANES/outlived.txt" | uniq -c
+  else
+    echo "== Processes that outlived their test: none"
+  fi
+} >"$summary"
 exit $status

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "core/GameFilesBefore.h"
@@ -59,8 +60,22 @@ protected:
         ASSERT_EQ(ReadBytes(fallback_), ReadBytes(record_)) << "the two copies are alike";
     }
 
-    // The record's bytes at `path`, or nothing where there is no file to read (none, or a folder).
-    static std::vector<uint8_t> BytesAt(const std::string& path) { return CanRead(path) ? ReadBytes(path) : std::vector<uint8_t>(); }
+    // The bytes of the file at `path`; nothing where no file is.
+    static std::optional<std::vector<uint8_t>> FileAt(const std::string& path) {
+        if (!Exists(path)) return std::nullopt;
+        return ReadBytes(path);
+    }
+
+    // The copy at `path` is `whole`'s bytes, made anew; or, where it could not be, the folder is still there.
+    static void ExpectMadeAnew(const std::string& path, bool madeAnew, const std::vector<uint8_t>& whole) {
+        if (madeAnew) {
+            EXPECT_EQ(ReadBytes(path), whole) << "the copy is made anew from the whole one";
+        } else {
+            const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+            EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+                << "the folder in the copy's place is left as it is";
+        }
+    }
 
     static void ExpectRestoreRefused(const RestoreOutcome& outcome, const std::string& client, const std::string& words) {
         EXPECT_FALSE(outcome.restored);
@@ -158,13 +173,13 @@ TEST_F(OriginalClientTest, CopyLostOrDamagedIsMadeAnewFromTheOtherAndTheOriginal
             const RestoreOutcome restored = RestoreOriginal(client_);
             EXPECT_TRUE(restored.restored) << restored.message;
             EXPECT_TRUE(ReadBytes(client_) == original_) << "the original, byte for byte";
-            EXPECT_EQ(BytesAt(copy), d.madeAnew ? whole : std::vector<uint8_t>()) << "the copy is made anew";
+            ExpectMadeAnew(copy, d.madeAnew, whole);
 
             ASSERT_NO_FATAL_FAILURE(LaunchTwice());
             d.damage(copy);
             PatchClient(client_, {10, 0, 0, 3});
             EXPECT_EQ(RecordIn(other).record.original, SpanOf(original_)) << "a launch keeps the original";
-            EXPECT_EQ(BytesAt(copy), d.madeAnew ? ReadBytes(other) : std::vector<uint8_t>()) << "and makes the copy anew";
+            ExpectMadeAnew(copy, d.madeAnew, ReadBytes(other));
             EXPECT_TRUE(RestoreOriginal(client_).restored);
             EXPECT_TRUE(ReadBytes(client_) == original_);
             RemoveTree(copy);
@@ -223,7 +238,7 @@ TEST_F(OriginalClientTest, NoReadableCopyIsNeitherTrustedNorWrittenOver) {
         ASSERT_NO_FATAL_FAILURE(LaunchTwice());
         c.damage();
         const std::vector<uint8_t> launched = ReadBytes(client_);
-        const std::vector<uint8_t> beside = BytesAt(record_), fallback = BytesAt(fallback_);
+        const std::optional<std::vector<uint8_t>> beside = FileAt(record_), fallback = FileAt(fallback_);
 
         try {
             PatchClient(client_, {10, 0, 0, 3});
@@ -239,8 +254,8 @@ TEST_F(OriginalClientTest, NoReadableCopyIsNeitherTrustedNorWrittenOver) {
 
         EXPECT_TRUE(HasOriginal(client_)) << "the restore item stays there to say so";
         EXPECT_TRUE(ReadBytes(client_) == launched) << "the client is untouched";
-        EXPECT_EQ(BytesAt(record_), beside) << "the copies are untouched";
-        EXPECT_EQ(BytesAt(fallback_), fallback);
+        EXPECT_EQ(FileAt(record_), beside) << "the copies are untouched, and no copy is made";
+        EXPECT_EQ(FileAt(fallback_), fallback);
     }
 }
 

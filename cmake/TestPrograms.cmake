@@ -1,0 +1,25 @@
+# Test programs whose tests ctest learns by asking each program for its list (--gtest_list_tests,
+# through the emulator), every time it reads the tests and before any test runs. A program that
+# does not answer with a list becomes one failed test named after it, "<prefix><target>.ListsItsTests",
+# whose output is what the program said: a run can never pass with a program's tests left out.
+
+# The script ctest runs for each program; the tests' user reads the build tree only.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/list-tests.cmake ${CMAKE_BINARY_DIR}/list-tests.cmake COPYONLY)
+
+# add_test_program(TARGET PREFIX <prefix> [FILTER <GoogleTest filter>] [PROPERTIES <name> <value>...])
+# FILTER leaves out of the list the tests that run only elsewhere (under another locale, say).
+function(add_test_program target)
+  cmake_parse_arguments(arg "" "PREFIX;FILTER" "PROPERTIES" ${ARGN})
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_list.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(target [==[${target}]==])
+set(program [==[$<TARGET_FILE:${target}>]==])
+set(emulator [==[${CMAKE_CROSSCOMPILING_EMULATOR}]==])
+set(prefix [==[${arg_PREFIX}]==])
+set(filter [==[${arg_FILTER}]==])
+set(workdir [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(properties [==[${arg_PROPERTIES}]==])
+include([==[${CMAKE_BINARY_DIR}/list-tests.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()

@@ -1,0 +1,50 @@
+# Sourced, after wine-builds.sh: a test lane's Wine session for one build. wine-tests.sh starts one
+# in each lane's prefix for each build; wine-lane.sh starts one again where it had to end it.
+#
+# A session is a persistent wineserver under the lane's display and two idle programs, their input
+# a pipe that never speaks (the lane's FIFO, opened for reading and writing) and their output
+# nowhere. One keeps Wine's desktop process alive, which otherwise ends about a second after a
+# test's last program, to be started again by the next test's first program. The other runs inside
+# a virtual desktop, "quillmarsh-gui", and so keeps it up for the window tests, which would
+# otherwise each start a desktop of their own (GuiTestMain.cpp). Each is tagged with its lane and
+# build, so that it can be told from the explorer that started it.
+
+gui_desktop_tag() { echo "quillmarsh-gui ${1##*/} $2"; }  # LANE ARCH
+
+start_lane_session() {  # LANE ARCH, with DISPLAY and WINEPREFIX set to the lane's
+  local loader
+  loader=$(wine_loader "$2")
+  # One left by an earlier session (a run that was killed, another display) ends first.
+  wineserver -k 2>/dev/null && wineserver -w
+  wineserver -p
+  rm -f "$1/gui-desktop-$2"
+  [ -p "$1/idle" ] || mkfifo "$1/idle"
+  "$loader" cmd /k <>"$1/idle" >/dev/null 2>&1 9>&- &
+  "$loader" explorer /desktop=quillmarsh-gui,1024x768 cmd /k rem $(gui_desktop_tag "$1" "$2") \
+    <>"$1/idle" >/dev/null 2>&1 9>&- &
+}
+
+# The desktop's explorer, once its kept program runs (explorer starts it only after making the
+# desktop); nothing before.
+desktop_explorer() {  # LANE ARCH
+  local tag pid explorer='' ready=''
+  tag=$(gui_desktop_tag "$1" "$2")
+  for pid in $(pgrep -u "$(id -u)" -f "cmd(\.exe)? /k rem $tag( |\$)"); do
+    case "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" in
+      *"explorer.exe /desktop="*) explorer=$pid ;;
+      *explorer*) ;;  # start.exe, which started the explorer
+      ?*) ready=1 ;;
+    esac
+  done
+  [ -n "$ready" ] && [ -n "$explorer" ] && echo "$explorer"
+}
+
+# Waits until the lane's desktop is up, or SECONDS reaches DEADLINE, and names its explorer in
+# gui-desktop-ARCH, which wine-lane.sh checks before a window test enters it. False when it did
+# not come up: the lane's window tests then start desktops of their own.
+note_lane_desktop() {  # LANE ARCH DEADLINE
+  local explorer
+  until explorer=$(desktop_explorer "$1" "$2") || [ "$SECONDS" -ge "$3" ]; do sleep 0.2; done
+  [ -n "$explorer" ] || return 1
+  echo "$explorer" >"$1/gui-desktop-$2.new" && mv "$1/gui-desktop-$2.new" "$1/gui-desktop-$2"
+}
