@@ -141,7 +141,7 @@ void MeasureSteps(Results& results, const Plan& plan, const std::string& client,
     std::vector<double> lockMs, loadMs, saveMs, readPlayerMs, patchMs, playerMs;
     for (int round = 0; round < plan.launchRuns; ++round) {
         lockMs.push_back(StepMs([] { LaunchLock lock(10000); }));
-        saveMs.push_back(StepMs([&] { SaveSettings(settings); }));
+        saveMs.push_back(StepMs([&] { SaveSettings(settings, {ServerOf(settings, {10, 0, 0, 1})}); }));
         loadMs.push_back(StepMs([] { LoadSavedSettings(); }));
         readPlayerMs.push_back(StepMs([&] { GameFilesBefore before(client, {10, 0, 0, 1}); }));
         patchMs.push_back(StepMs([&] { PatchClient(client, {10, 0, 0, 1}); }));

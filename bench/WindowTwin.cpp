@@ -97,6 +97,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
                 Child(window, entry.id, "Edit", FieldText(entry.id),
                       WS_TABSTOP | ES_AUTOHSCROLL | (entry.readOnly ? ES_READONLY : 0), entry.rect, WS_EX_CLIENTEDGE);
                 break;
+            case ControlKind::ComboEdit: {
+                Child(window, entry.labelId, "Static", text, SS_LEFTNOWORDWRAP, LabelAbove(entry.rect, entry.labelWidth));
+                LayoutRect combo = entry.rect;
+                combo.height += kComboListHeight;
+                SetWindowTextA(Child(window, entry.id, "ComboBox", "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+                                     combo),
+                               FieldText(entry.id));
+                break;
+            }
             case ControlKind::Button:
                 Child(window, entry.id, "Button", text, WS_TABSTOP | BS_PUSHBUTTON, entry.rect);
                 break;

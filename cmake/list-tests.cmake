@@ -1,5 +1,6 @@
 # Run by ctest as it reads the tests, for one test program (see TestPrograms.cmake): adds a test
-# for each test the program lists, or one failed test when the program gives no list.
+# for each test the program lists, or one failed test when the program gives no list. The names go
+# to <target>_TESTS, for the directory's later test include files to give tests more properties.
 # Set by the includer: target, program, emulator, prefix, filter, workdir, properties.
 set(listed_filter)
 if(filter)
@@ -14,6 +15,7 @@ string(REPLACE "\r" "" lines "${listing}")
 string(REPLACE "\n" ";" lines "${lines}")
 set(listed FALSE)
 unset(suite)
+set(${target}_TESTS)
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #]+)\\.( +#.*)?$")
     set(suite ${CMAKE_MATCH_1})
@@ -30,6 +32,7 @@ foreach(line IN LISTS lines)
     set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${workdir}"
       SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" FAIL_REGULAR_EXPRESSION "Running 0 tests" ${properties})
     set(listed TRUE)
+    list(APPEND ${target}_TESTS "${name}")
   endif()
 endforeach()
 

@@ -48,11 +48,13 @@ if [ -z "${WINEPREFIX:-}" ]; then
     tr '\0' ' ' <"/proc/$desktop/cmdline" 2>/dev/null | grep -q "explorer.exe /desktop=quillmarsh-gui," &&
     export QUILLMARSH_GUI_DESKTOP=quillmarsh-gui
 fi
-# Each build fills a small disk of its own (the test command mounts them), named as Wine sees it.
+# Each build fills a small disk of its own (the test command mounts them), named as Wine sees it;
+# and the run's hosts file, where the test command made one, too.
 if [ -n "${FULL_DISKS:-}" ]; then
   disk=$FULL_DISKS/$arch
   export QUILLMARSH_FULL_DISK="Z:${disk//\//\\}"
 fi
+[ -z "${HOSTS_FILE:-}" ] || export QUILLMARSH_HOSTS="Z:${HOSTS_FILE//\//\\}"
 
 # Wine gives every process it starts its own standard error, so a process that outlives the test
 # (a new desktop process of Wine's, say) would hold ctest's pipe, and ctest would wait for it until
@@ -83,7 +85,7 @@ if [ -n "$outlived" ]; then
   wineserver -w
   if [ "$WINEPREFIX" = "$lanes_prefix" ]; then
     # Nothing of the session may hold ctest's pipe.
-    start_lane_session "$lane" "$arch" >/dev/null 2>&1 9>&-
+    start_lane_session "$lane" "$arch" "$here/bin" >/dev/null 2>&1 9>&-
     note_lane_desktop "$lane" "$arch" $((SECONDS + 60)) || true
   fi
 fi

@@ -44,12 +44,31 @@ cp "$root/scripts/wine-tests.sh" "$root/scripts/rerun-verdicts.py" "$root/script
 if [ "$(id -u)" -eq 0 ]; then
   id "$tester" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$tester"
   chown -R "$tester:" "$QUILLMARSH_BUILD"
-  run_as_tester() { runuser -u "$tester" -- env HOME="$(getent passwd "$tester" | cut -d: -f6)" "$@"; }
-  tester_uid=$(id -u "$tester")
 else
-  run_as_tester() { "$@"; }
-  tester_uid=$(id -u)
+  tester=$(id -un)
 fi
+tester_uid=$(id -u "$tester")
+
+# The one click follows a server's name: its tests move names in a hosts file of the run's own,
+# which the Wine tests see as /etc/hosts in a mount namespace of their own, with a resolver that
+# asks no name server, so that a name the file lacks fails at once. The machine's files stay as
+# they are. Where no mount namespace can be made, the Wine tests run without it, and those tests
+# say so among the skipped ones.
+hosts=$QUILLMARSH_BUILD/hosts
+printf '127.0.0.1\tlocalhost\n::1\tlocalhost\n' >"$hosts"
+printf 'nameserver 127.0.0.1\n' >"$QUILLMARSH_BUILD/resolv.conf"
+chown "$tester:" "$hosts"
+run_as_tester() {
+  local home
+  home=$(getent passwd "$tester" | cut -d: -f6)
+  if as_root unshare -m true 2>/dev/null; then
+    as_root unshare -m sh -c 'mount --bind "$1" /etc/hosts && { [ ! -e /etc/resolv.conf ] || mount --bind "$2" /etc/resolv.conf; } &&
+      shift 2 && exec "$@"' \
+      sh "$hosts" "$QUILLMARSH_BUILD/resolv.conf" runuser -u "$tester" -- env HOME="$home" HOSTS_FILE="$hosts" "$@"
+  else
+    as_root runuser -u "$tester" -- env HOME="$home" "$@"
+  fi
+}
 # A small disk to fill for each build, for the client on a full disk: mounted as root (through
 # sudo when not root), owned by whoever runs the Wine tests.
 fulldisk=$QUILLMARSH_BUILD/full-disk

@@ -1,27 +1,34 @@
 # Sourced, after wine-builds.sh: a test lane's Wine session for one build. wine-tests.sh starts one
 # in each lane's prefix for each build; wine-lane.sh starts one again where it had to end it.
 #
-# A session is a persistent wineserver under the lane's display and two idle programs, their input
-# a pipe that never speaks (the lane's FIFO, opened for reading and writing) and their output
-# nowhere. One keeps Wine's desktop process alive, which otherwise ends about a second after a
-# test's last program, to be started again by the next test's first program. The other runs inside
-# a virtual desktop, "quillmarsh-gui", and so keeps it up for the window tests, which would
-# otherwise each start a desktop of their own (GuiTestMain.cpp). Each is tagged with its lane and
-# build, so that it can be told from the explorer that started it.
+# A session is a persistent wineserver under the lane's display and two idle programs, their output
+# nowhere. One, the build's desktop_keeper.exe, starts Wine's desktop process and keeps it alive,
+# which otherwise ends about a second after a test's last program, to be started again by the next
+# test's first program, and would hold that test's output. The other, a `cmd /k` reading a pipe
+# that never speaks (the lane's FIFO, opened for reading and writing), runs inside a virtual
+# desktop, "quillmarsh-gui", and so keeps it up for the window tests, which would otherwise each
+# start a desktop of their own (GuiTestMain.cpp); it is tagged with its lane and build, so that it
+# can be told from the explorer that started it.
 
 gui_desktop_tag() { echo "quillmarsh-gui ${1##*/} $2"; }  # LANE ARCH
 
-start_lane_session() {  # LANE ARCH, with DISPLAY and WINEPREFIX set to the lane's
-  local loader
+# Starts the session and returns once Wine's desktop is up (within a minute), so that no test's
+# program starts it.
+start_lane_session() {  # LANE ARCH BIN (the build's programs), with DISPLAY and WINEPREFIX set to the lane's
+  local loader up deadline
   loader=$(wine_loader "$2")
   # One left by an earlier session (a run that was killed, another display) ends first.
   wineserver -k 2>/dev/null && wineserver -w
   wineserver -p
   rm -f "$1/gui-desktop-$2"
+  up=$1/desktop-up-$2
+  rm -f "$up"
+  "$loader" "$3/desktop_keeper.exe" "Z:${up//\//\\}" </dev/null >/dev/null 2>&1 9>&- &
   [ -p "$1/idle" ] || mkfifo "$1/idle"
-  "$loader" cmd /k <>"$1/idle" >/dev/null 2>&1 9>&- &
   "$loader" explorer /desktop=quillmarsh-gui,1024x768 cmd /k rem $(gui_desktop_tag "$1" "$2") \
     <>"$1/idle" >/dev/null 2>&1 9>&- &
+  deadline=$((SECONDS + 60))
+  until [ -e "$up" ] || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.1; done
 }
 
 # The desktop's explorer, once its kept program runs (explorer starts it only after making the

@@ -8,6 +8,7 @@
 #include "SettingsFile.h"
 #include "rules/ClientPath.h"
 #include "rules/Messages.h"
+#include "rules/ServerArguments.h"
 #include "rules/Shortcut.h"
 #include "win32/FileIo.h"
 #include "win32/LaunchLock.h"
@@ -20,33 +21,34 @@
 
 namespace {
 
-// Saves the shortcut at `path` to run `launcher` and reads it back as the shell will: the program
-// it names, which is `launcher` itself when the shortcut could hold its path.
-std::string SaveShortcut(const std::string& path, const std::string& launcher, const std::string& server) {
-    SaveShellLink(path, {launcher, "/launch", FolderAsShown(std::string(DirectoryPart(launcher))), launcher,
-                         ShortcutDescription(server)});
+// Saves the shortcut at `path` to run `launcher` for `server` and reads it back as the shell will:
+// the program it names, which is `launcher` itself when the shortcut could hold its path.
+std::string SaveShortcut(const std::string& path, const std::string& launcher, const RememberedServer& server) {
+    SaveShellLink(path, {launcher, "/launch " + ServerArguments(server), FolderAsShown(std::string(DirectoryPart(launcher))),
+                         launcher, ShortcutDescription(server)});
     return LoadShellLink(path).program;
 }
 
 }  // namespace
 
-std::string CreateDesktopShortcut(const LauncherSettings& settings, bool playerIdConverts) {
+std::string CreateDesktopShortcut(const LauncherSettings& settings, bool playerIdConverts,
+                                  const std::vector<RememberedServer>& servers) {
     const auto checks = CheckLaunchSettings(settings, playerIdConverts);
     if (const auto* refusal = std::get_if<std::string>(&checks)) return *refusal;
+    const RememberedServer server = ServerOf(settings, std::get<CheckedSettings>(checks).address);
     {
         // Saved as a launch saves them, never between another launcher's writes.
         const LaunchLock lock(kLaunchLockWaitMs);
         if (!lock.held()) return Messages::kAnotherLaunch;
         if (auto failure = RunStep(Messages::kShortcutNotMade, LaunchStep::SavingSettings, ModuleFolder(),
-                                   [&] { SaveSettings(settings); })) {
+                                   [&] { SaveSettings(settings, RememberLaunch(servers, server)); })) {
             return *failure;
         }
     }
-    const std::string server = ShortcutServer(settings, std::get<CheckedSettings>(checks).address);
     try {
         const ComApartment apartment;
         if (!apartment.started()) CheckCom(apartment.result(), "COM for the shortcut");
-        const std::string shortcut = DesktopFolder() + "\\" + kShortcutName + ".lnk";
+        const std::string shortcut = DesktopFolder() + "\\" + ShortcutName(server) + ".lnk";
         const std::string launcher = ModuleFile();
         const std::string readBack = SaveShortcut(shortcut, launcher, server);
         if (!SameFile(readBack, launcher)) {

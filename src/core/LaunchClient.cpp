@@ -11,7 +11,9 @@
 #include "rules/ClientPath.h"
 #include "rules/LaunchFailure.h"
 #include "rules/Messages.h"
+#include "rules/NameLookupFailure.h"
 #include "rules/SavedPlayerId.h"
+#include "rules/ServerArguments.h"
 #include "rules/ServerAddress.h"
 #include "win32/FileIo.h"
 #include "win32/LaunchLock.h"
@@ -20,7 +22,11 @@
 
 namespace {
 
-LaunchOutcome Refusal(std::string message) { return {std::move(message), Win32Handle()}; }
+LaunchOutcome Refusal(std::string message) {
+    LaunchOutcome outcome;
+    outcome.message = std::move(message);
+    return outcome;
+}
 
 // Every step that writes fails under the first line the player knows from the launcher's past.
 std::optional<std::string> Step(LaunchStep step, const std::string& folder, const std::function<void()>& run) {
@@ -53,7 +59,9 @@ LaunchOutcome WriteGameFilesAndStart(const LauncherSettings& settings, const Che
                                       static_cast<int>(client.error), clientFolder) +
                        before->PutBack());
     }
-    return {std::nullopt, std::move(client.process)};
+    LaunchOutcome started;
+    started.client = std::move(client.process);
+    return started;
 }
 
 // The checks, with the message that refuses the player ID when it is no number the launch may take.
@@ -81,33 +89,67 @@ std::variant<CheckedSettings, std::string> CheckLaunchSettings(const LauncherSet
     return CheckSettings(settings, playerIdConverts ? std::nullopt : std::optional<std::string>(Messages::kInvalidPlayerId));
 }
 
-LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts) {
+LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts,
+                           const std::vector<RememberedServer>& servers) {
     const auto checks = CheckLaunchSettings(settings, playerIdConverts);
     if (const auto* refusal = std::get_if<std::string>(&checks)) return Refusal(*refusal);
+    const CheckedSettings& checked = std::get<CheckedSettings>(checks);
     const LaunchLock lock(kLaunchLockWaitMs);
     if (!lock.held()) return Refusal(Messages::kAnotherLaunch);
-    if (auto failure = Step(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings); })) {
+    const std::vector<RememberedServer> remembered = RememberLaunch(servers, ServerOf(settings, checked.address));
+    if (auto failure = Step(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings, remembered); })) {
         return Refusal(*failure);
     }
-    return WriteGameFilesAndStart(settings, std::get<CheckedSettings>(checks));
+    return WriteGameFilesAndStart(settings, checked);
 }
 
-LaunchOutcome LaunchSavedSettings() {
+LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArguments, const NameLookup& lookUp) {
+    // A server's shortcut names its server, taken as strictly as config.ini's values.
+    std::optional<RememberedServer> named;
+    if (!serverArguments.empty()) {
+        auto server = ServerOfArguments(serverArguments);
+        if (const auto* refusal = std::get_if<std::string>(&server)) return Refusal(*refusal);
+        named = std::get<RememberedServer>(server);
+    }
+    const auto refused = [&](std::string message, bool playerIdRefused = false) {
+        LaunchOutcome outcome = Refusal(std::move(message));
+        outcome.playerIdRefused = playerIdRefused;
+        outcome.server = named;
+        return outcome;
+    };
     // Read under the lock: never a mix of two launchers' saves.
     const LaunchLock lock(kLaunchLockWaitMs);
-    if (!lock.held()) return Refusal(Messages::kAnotherLaunch);
+    if (!lock.held()) return refused(Messages::kAnotherLaunch);
     std::optional<SavedSettings> saved = LoadSavedSettings();
-    if (!saved) return Refusal(Messages::kNothingSaved);
-    // The window would show another value than the one saved, or refuse it: never launched unseen.
-    const std::optional<int32_t> playerId = SavedPlayerId(saved->playerIdText);
-    if (playerId) saved->settings.PlayerId = *playerId;
-    const auto checks = CheckSettings(
-        saved->settings, playerId ? std::nullopt : std::optional<std::string>(SavedPlayerIdRefusal(saved->playerIdText)));
-    if (const auto* refusal = std::get_if<std::string>(&checks)) {
-        LaunchOutcome outcome = Refusal(*refusal);
-        outcome.playerIdRefused = !playerId;
-        return outcome;
+    if (!saved) return refused(Messages::kNothingSaved);
+    LauncherSettings settings = saved->settings;
+    std::optional<std::string> playerIdRefusal;
+    if (named) {
+        settings = WithServer(settings, *named);
+    } else if (const std::optional<int32_t> playerId = SavedPlayerId(saved->playerIdText)) {
+        settings.PlayerId = *playerId;
+    } else {
+        // The window would show another value than the one saved, or refuse it: never launched unseen.
+        playerIdRefusal = SavedPlayerIdRefusal(saved->playerIdText);
     }
-    // The settings are config.ini's, read under the lock and taken only as saved: nothing to save.
-    return WriteGameFilesAndStart(saved->settings, std::get<CheckedSettings>(checks));
+    // A server known by its name is where the name points now, not where it pointed at the last launch.
+    const std::string name = TrimmedName(settings.DomainName);
+    if (!playerIdRefusal && settings.AddressFromDomainName && !name.empty()) {
+        const NameLookupResult found = lookUp(name);
+        if (!found.address) return refused(NameLookupRefusal(name, found.failure));
+        settings = WithServer(settings, {*found.address, name, settings.PlayerId});
+    }
+    const auto checks = CheckSettings(settings, playerIdRefusal);
+    if (const auto* refusal = std::get_if<std::string>(&checks)) return refused(*refusal, playerIdRefusal.has_value());
+    const CheckedSettings& checked = std::get<CheckedSettings>(checks);
+    // Saved as a Launch saves them where the launch changes config.ini: settings taken as saved,
+    // whose server is first in the list already, are not written again.
+    const RememberedServer server = ServerOf(settings, checked.address);
+    if (settings != saved->settings || saved->servers.empty() || saved->servers.front() != server) {
+        const std::vector<RememberedServer> remembered = RememberLaunch(saved->servers, server);
+        if (auto failure = Step(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings, remembered); })) {
+            return refused(*failure);
+        }
+    }
+    return WriteGameFilesAndStart(settings, checked);
 }

@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "rules/ClientPatchSites.h"
 #include "rules/LauncherSettings.h"
+#include "rules/RememberedServers.h"
 #include "win32/Win32Handle.h"
 
 // How long the launcher waits for the started client to be ready for input before it closes, as
@@ -19,6 +22,9 @@ struct LaunchOutcome {
     // The one click refused config.ini's player ID: the window it opens leaves the field empty, so
     // that Launch refuses until the player sets one, rather than show a 0 that deletes player.dat.
     bool playerIdRefused = false;
+    // The server the one click was to launch, where the window it opens shows it in place of
+    // config.ini's: a server's shortcut names one, and a failed lookup leaves its old address.
+    std::optional<RememberedServer> server;
 };
 
 // What a launch of settings that pass its checks needs: the address as bytes and the path by which
@@ -34,18 +40,35 @@ struct CheckedSettings {
 std::variant<CheckedSettings, std::string> CheckLaunchSettings(const LauncherSettings& settings,
                                                                bool playerIdConverts);
 
-// The Launch command: checks the settings, saves them, patches the client, brings player.dat in
-// line with the player ID and starts the client. `playerIdConverts` tells whether the player ID
-// field's text is a number by the integer rule. A launch that fails once it has begun to write
+// The Launch command: checks the settings, saves them with their server first in `servers` (the
+// list the window shows), patches the client, brings player.dat in line with the player ID and
+// starts the client. `playerIdConverts` tells whether the player ID field's text is a number by
+// the integer rule. A launch that fails once it has begun to write
 // the client puts the client's twelve bytes and player.dat back as they were (config.ini keeps
 // the values saved). Two launchers' writes never interleave: a launch that finds another one
 // writing waits for it, dispatching the thread's messages meanwhile. It returns as soon as the
 // client's process exists; waiting for the client to be ready (WaitUntilReady,
 // kClientReadyWaitMs) is the caller's, outside the lock.
-LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts);
+LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts,
+                           const std::vector<RememberedServer>& servers);
 
-// The Launch of the one-click shortcut (/launch): LaunchClient with config.ini's settings, read
-// under the launch lock, taken only as a Launch saves them: with no config.ini, or a player ID
-// that is not as the launcher writes one, it refuses and writes nothing. Settings taken as saved
-// are not saved again.
-LaunchOutcome LaunchSavedSettings();
+// How long the one click waits for the lookup of its server's name.
+inline constexpr unsigned long kOneClickLookupMs = 5000;
+
+// A lookup of a server's domain name, as Get IP address makes it, within kOneClickLookupMs: the
+// address found, or why there is none in plain words ("no name server answered").
+struct NameLookupResult {
+    std::optional<AddressBytes> address;
+    std::string failure;
+};
+using NameLookup = std::function<NameLookupResult(const std::string& name)>;
+
+// The Launch of a one-click shortcut (/launch): LaunchClient with config.ini's settings, read under
+// the launch lock, taken only as a Launch saves them: with no config.ini, or a player ID that is
+// not as the launcher writes one, it refuses and writes nothing. `serverArguments`, a server's
+// shortcut's words after /launch (ServerArguments.h), take the place of the saved server, as
+// strictly. Where the server's address came from its domain name, the name is looked up first
+// (`lookUp`) and the launch goes to the address found; a failed lookup refuses, naming the name
+// and why. config.ini is saved only where the launch changes it: another server or address, or a
+// server not yet first in the remembered list.
+LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArguments, const NameLookup& lookUp);

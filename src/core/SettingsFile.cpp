@@ -15,6 +15,11 @@ constexpr const char* kClientSection = "Path to client.exe";
 constexpr const char* kAddressSection = "Server IP address";
 constexpr const char* kDomainSection = "Server domain name";
 constexpr const char* kPlayerSection = "Player ID";
+// The launcher's own section, which no reader of the seven values needs to know.
+constexpr const char* kLauncherSection = "Quillmarsh Launcher";
+constexpr const char* kFromNameKey = "Address looked up from the domain name";
+
+std::string ServerKey(size_t index) { return "Server " + std::to_string(index + 1); }
 
 bool IsAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -36,12 +41,18 @@ SavedSettings ReadSettings() {
     settings.DomainName = file.Read(kDomainSection, kDomainSection);
     saved.playerIdText = file.Read(kPlayerSection, kPlayerSection);
     settings.PlayerId = TryStrToInt(saved.playerIdText).value_or(0);
+    settings.AddressFromDomainName = file.Read(kLauncherSection, kFromNameKey) == "yes";
+    for (size_t i = 0; i < kMaxRememberedServers; ++i) {
+        if (auto server = ParseRememberedServer(file.Read(kLauncherSection, ServerKey(i)))) saved.servers.push_back(*server);
+    }
     return saved;
 }
 
 }  // namespace
 
 std::string SettingsFilePath() { return ModuleFolder() + "config.ini"; }
+
+SavedSettings LoadSettingsAndServers() { return ReadSettings(); }
 
 LauncherSettings LoadSettings() { return ReadSettings().settings; }
 
@@ -50,11 +61,12 @@ std::optional<SavedSettings> LoadSavedSettings() {
     return ReadSettings();
 }
 
-void SaveSettings(const LauncherSettings& settings) {
+void SaveSettings(const LauncherSettings& settings, const std::vector<RememberedServer>& servers) {
     const std::string path = SettingsFilePath();
     const std::string playerId = std::to_string(settings.PlayerId);
-    const std::string* texts[] = {&settings.ClientPath,   &settings.AddressPart1, &settings.AddressPart2,
-                                  &settings.AddressPart3, &settings.AddressPart4, &settings.DomainName};
+    std::vector<const std::string*> texts = {&settings.ClientPath,   &settings.AddressPart1, &settings.AddressPart2,
+                                             &settings.AddressPart3, &settings.AddressPart4, &settings.DomainName};
+    for (const RememberedServer& server : servers) texts.push_back(&server.domainName);
     try {
         // Written whole or not at all: the entries go into a copy of the file beside it, which then
         // takes its place, so a launcher killed while it saves leaves the old settings or the new,
@@ -64,7 +76,7 @@ void SaveSettings(const LauncherSettings& settings) {
         // ASCII reads the same in every code page, so such a file stays ANSI, as other readers
         // expect. Any other text goes into the Unicode form, where it comes back exactly whatever
         // the code page of the Windows that reads it.
-        if (!std::all_of(std::begin(texts), std::end(texts), [](const std::string* text) { return IsAscii(*text); })) {
+        if (!std::all_of(texts.begin(), texts.end(), [](const std::string* text) { return IsAscii(*text); })) {
             bytes = AsUnicodeProfile(bytes);
         }
         FileBeside copy(path, bytes);
@@ -76,6 +88,12 @@ void SaveSettings(const LauncherSettings& settings) {
         WriteText(file, kAddressSection, "Part 4", settings.AddressPart4);
         WriteText(file, kDomainSection, kDomainSection, settings.DomainName);
         WriteText(file, kPlayerSection, kPlayerSection, playerId);
+        // Written anew as a whole: an entry the list no longer has goes.
+        if (unsigned long error = file.RemoveSection(kLauncherSection)) throw EInOutError(static_cast<int>(error));
+        WriteText(file, kLauncherSection, kFromNameKey, settings.AddressFromDomainName ? "yes" : "no");
+        for (size_t i = 0; i < servers.size() && i < kMaxRememberedServers; ++i) {
+            WriteText(file, kLauncherSection, ServerKey(i).c_str(), FormatRememberedServer(servers[i]));
+        }
         file.DropCache();  // the copy's entries on disk, and no copy of it kept for the next save's
         copy.MoveIntoPlace();
     } catch (const EInOutError& error) {

@@ -1,27 +1,36 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rules/LauncherSettings.h"
+#include "rules/RememberedServers.h"
 
 // config.ini beside the launcher's own executable, whatever the current directory.
 std::string SettingsFilePath();
 
-// Reads the seven entries; a missing file, section or key gives its default. Never fails.
-LauncherSettings LoadSettings();
-
-// The settings as a Launch saved them, for the one-click launch, which takes them only as saved:
-// the player ID's text as it stands in the file besides its value.
+// The settings as a Launch saved them: the seven entries and whether the address came from the
+// domain name, the player ID's text as it stands in the file besides its value (the one-click
+// launch takes it only as saved), and the servers config.ini remembers, most recent first (an
+// entry not as the launcher writes one is left out; a config.ini of launchers before keeps none).
 struct SavedSettings {
     LauncherSettings settings;
     std::string playerIdText;
+    std::vector<RememberedServer> servers;
 };
+
+// Reads them all at once; a missing file, section or key gives its default. Never fails.
+SavedSettings LoadSettingsAndServers();
+
+// Their settings alone.
+LauncherSettings LoadSettings();
 
 // Nothing when there is no config.ini: nothing has been saved yet. Read once, at the start of the
 // one-click launch: the process holds no copy of the file yet that could be stale.
 std::optional<SavedSettings> LoadSavedSettings();
 
-// Writes the seven entries in order, whole or not at all: into a copy of config.ini, which then
-// takes its place, every other section and key as it was. A failure raises EIniFileException and
-// leaves config.ini as it was.
-void SaveSettings(const LauncherSettings& settings);
+// Writes the seven entries in order, then the launcher's own section (whether the address came
+// from the domain name, and the remembered servers), whole or not at all: into a copy of
+// config.ini, which then takes its place, every other section and key as it was. A failure raises
+// EIniFileException and leaves config.ini as it was.
+void SaveSettings(const LauncherSettings& settings, const std::vector<RememberedServer>& servers);

@@ -30,16 +30,7 @@ std::string_view AfterProgramName(std::string_view line) {
     return line.substr(end);
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
-
-LauncherOption OptionOf(std::string_view commandLine) {
-    std::string_view word = Trimmed(AfterProgramName(commandLine));
+LauncherOption OptionNamed(std::string_view word) {
     if (word.starts_with("--")) {
         word.remove_prefix(2);
     } else if (word.starts_with('/') || word.starts_with('-')) {
@@ -51,4 +42,75 @@ LauncherOption OptionOf(std::string_view commandLine) {
         if (EqualsIgnoringAsciiCase(word, entry.name)) return entry.option;
     }
     return LauncherOption::None;
+}
+
+}  // namespace
+
+std::vector<std::string> ArgumentWords(std::string_view arguments) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const char c = arguments[i];
+        if (c == '\\') {
+            size_t run = 0;
+            while (i + run < arguments.size() && arguments[i + run] == '\\') ++run;
+            const bool beforeQuote = i + run < arguments.size() && arguments[i + run] == '"';
+            word.append(beforeQuote ? run / 2 : run, '\\');
+            i += run - 1;
+            if (beforeQuote) {
+                ++i;  // the quote
+                if (run % 2 == 1) {
+                    word += '"';
+                } else {
+                    quoted = !quoted;
+                }
+            }
+            inWord = true;
+        } else if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (IsBlank(c) && !quoted) {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
+
+std::string QuotedWord(std::string_view word) {
+    if (!word.empty() && word.find_first_of(" \t\"") == std::string_view::npos) return std::string(word);
+    std::string quoted = "\"";
+    size_t backslashes = 0;
+    for (const char c : word) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes before a quote are doubled, and the quote itself escaped.
+        quoted.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * backslashes, '\\');  // before the closing quote
+    return quoted + '"';
+}
+
+CommandLineRequest RequestOf(std::string_view commandLine) {
+    std::vector<std::string> words = ArgumentWords(AfterProgramName(commandLine));
+    CommandLineRequest request;
+    if (words.empty()) return request;
+    request.option = OptionNamed(words.front());
+    if (request.option == LauncherOption::Launch) {
+        request.arguments.assign(words.begin() + 1, words.end());
+    } else if (words.size() > 1) {
+        request.option = LauncherOption::None;  // /restore takes nothing after it
+    }
+    return request;
 }

@@ -13,6 +13,7 @@ inline constexpr const char* kClientPathTooLong =
     "Could not start client.exe.\nWindows cannot start a program whose path is this long: move the game to a "
     "folder with a shorter path.";
 inline constexpr const char* kShortcutNotMade = "Could not make the desktop shortcut.";
+inline constexpr const char* kInvalidShortcut = "Invalid shortcut.";
 inline constexpr const char* kNothingSaved =
     "The one-click launch needs the settings a Launch saves, and none are saved yet. Choose the game's client.exe, "
     "the server and your player ID here, then press Launch.";

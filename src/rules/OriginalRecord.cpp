@@ -6,6 +6,7 @@
 #include "AsciiCase.h"
 #include "Checksum.h"
 #include "ClientPath.h"
+#include "TextCut.h"
 
 namespace {
 
@@ -96,9 +97,6 @@ bool ReadVersion3(const uint8_t* bytes, size_t length, OriginalRecord& record) {
     return true;
 }
 
-// How many UTF-16 characters the UTF-8 sequence that begins with `lead` takes.
-size_t Utf16Length(uint8_t lead) { return lead >= 0xF0 ? 2 : 1; }
-
 }  // namespace
 
 OriginalRecordBytes EncodeOriginalRecord(const OriginalRecord& record) {
@@ -181,15 +179,5 @@ std::string FallbackRecordName(std::string_view clientPath) {
 
     // Cut at a whole character, so that the name stays within the 255 characters a file name may have.
     const std::string_view name = clientPath.substr(DirectoryPart(clientPath).size());
-    const size_t room = 255 - tail.size();
-    size_t length = 0;
-    size_t cut = 0;
-    while (cut < name.size()) {
-        size_t next = cut + 1;
-        while (next < name.size() && (static_cast<uint8_t>(name[next]) & 0xC0) == 0x80) ++next;
-        length += Utf16Length(static_cast<uint8_t>(name[cut]));
-        if (length > room) break;
-        cut = next;
-    }
-    return std::string(name.substr(0, cut)) + tail;
+    return std::string(CutToUtf16Length(name, 255 - tail.size())) + tail;
 }

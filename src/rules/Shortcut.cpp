@@ -1,20 +1,42 @@
 #include "Shortcut.h"
 
+#include <cstring>
+
 #include "Messages.h"
 #include "NumericHost.h"
+#include "TextCut.h"
 
-std::string ShortcutServer(const LauncherSettings& settings, const AddressBytes& address) {
-    const size_t first = settings.DomainName.find_first_not_of(" \t");
-    if (first == std::string::npos) return DottedAddress(address);
-    return DottedAddress(address) + " (" +
-           settings.DomainName.substr(first, settings.DomainName.find_last_not_of(" \t") + 1 - first) + ")";
+namespace {
+
+// The server as the shortcut names it.
+std::string ServerWords(const RememberedServer& server) {
+    return server.domainName.empty() ? DottedAddress(server.address) : server.domainName;
 }
 
-std::string ShortcutDescription(const std::string& server) { return "Launches Vorthane on " + server; }
+}  // namespace
 
-std::string ShortcutMadeMessage(const std::string& server) {
-    return std::string("The shortcut \"") + kShortcutName + "\" is on your desktop. It starts the game on " + server +
-           " with the settings you see now; if anything is wrong then, the launcher opens so you can fix it.";
+std::string ShortcutName(const RememberedServer& server) {
+    std::string name = "Play Vorthane on ";
+    for (const char c : ServerWords(server)) {
+        const auto byte = static_cast<unsigned char>(c);
+        name += byte < 0x20 || std::strchr("<>:\"/\\|?*", c) ? '_' : c;
+    }
+    // Windows drops dots and blanks at a name's end: the shortcut would be named otherwise.
+    while (name.back() == '.' || name.back() == ' ') name.back() = '_';
+    // With ".lnk", within the 255 characters of a file name.
+    return std::string(CutToUtf16Length(name, 255 - 4));
+}
+
+std::string ShortcutDescription(const RememberedServer& server) {
+    return "Launches Vorthane on " + ServerWords(server) +
+           (server.domainName.empty() ? "" : " (looked up at each launch)");
+}
+
+std::string ShortcutMadeMessage(const RememberedServer& server) {
+    const std::string lookup = server.domainName.empty() ? "" : ", looking its address up at each launch,";
+    return "The shortcut \"" + ShortcutName(server) + "\" is on your desktop. It starts the game on " +
+           ServerWords(server) + lookup + " for player ID " + std::to_string(server.playerId) +
+           "; if anything is wrong then, the launcher opens so you can fix it.";
 }
 
 std::string ShortcutPathRefusedMessage(const std::string& launcherPath, const std::string& readBack) {

@@ -29,6 +29,24 @@ void PlaceLabel(HDC measure, HWND label, const LayoutRect& design, int dpi) {
     PlaceWindow(label, rect);
 }
 
+// A combo box's window reaches down over its drop-down list; the field is the design's height.
+LayoutRect ComboRect(const ControlSpec& entry, int dpi) {
+    LayoutRect rect = ScaleToDpi(entry.rect, dpi);
+    rect.height += ScaleToDpi(kComboListHeight, dpi);
+    return rect;
+}
+
+// A combo box sizes its field to its font: set to the design's height, as an edit's is, once the
+// font is in place. The field's height is its text's plus a frame the combo box keeps, measured.
+void PlaceCombo(HWND combo, const ControlSpec& entry, int dpi) {
+    PlaceWindow(combo, ComboRect(entry, dpi));
+    const int wanted = ScaleToDpi(entry.rect.height, dpi);
+    RECT field{};
+    GetWindowRect(combo, &field);  // the field alone while the list is closed
+    const int frame = (field.bottom - field.top) - static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, -1, 0));
+    if (field.bottom - field.top != wanted) SendMessageW(combo, CB_SETITEMHEIGHT, -1, wanted - frame);
+}
+
 HWND CreateLabel(HWND parent, int id, const std::string& text, const LayoutRect& rect) {
     // One line, as every label of the window is.
     return CreateChild(parent, id, L"Static", text, SS_LEFTNOWORDWRAP | SS_NOPREFIX, rect);
@@ -52,10 +70,17 @@ void CreateControl(HWND parent, const ControlSpec& entry, int dpi, const std::st
             // Stretched to the control, so the picture grows with the monitor's DPI.
             CreateChild(parent, entry.id, L"Static", "", SS_BITMAP | SS_REALSIZECONTROL, rect);
             return;
-        case ControlKind::Edit: {
+        case ControlKind::Edit:
+        case ControlKind::ComboEdit: {
             if (entry.labelId) {
                 CreateLabel(parent, entry.labelId, Caption(entry),
                             ScaleToDpi(LabelAbove(entry.rect, entry.labelWidth), dpi));
+            }
+            if (entry.kind == ControlKind::ComboEdit) {
+                HWND combo = CreateChild(parent, entry.id, L"ComboBox", "",
+                                         WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, ComboRect(entry, dpi));
+                SetControlText(combo, text);  // a combo box takes no text when it is made
+                return;
             }
             DWORD style = WS_TABSTOP | ES_AUTOHSCROLL | (entry.readOnly ? ES_READONLY : 0);
             HWND edit = CreateChild(parent, entry.id, L"Edit", text, style, rect, WS_EX_CLIENTEDGE);
@@ -87,10 +112,13 @@ void PlaceControl(HWND parent, HDC measure, const ControlSpec& entry, int dpi) {
     HWND control = GetDlgItem(parent, entry.id);
     if (entry.kind == ControlKind::Label) {
         PlaceLabel(measure, control, entry.rect, dpi);
+    } else if (entry.kind == ControlKind::ComboEdit) {
+        PlaceCombo(control, entry, dpi);
     } else {
         PlaceWindow(control, ScaleToDpi(entry.rect, dpi));
     }
     if (entry.kind == ControlKind::Edit) SetEditMargins(control, TextMargin(measure, entry, dpi), 0);
+    if (entry.kind == ControlKind::ComboEdit) SetEditMargins(ComboEdit(control), TextMargin(measure, entry, dpi), 0);
     if (entry.labelId) {
         PlaceLabel(measure, GetDlgItem(parent, entry.labelId), LabelAbove(entry.rect, entry.labelWidth), dpi);
     }
@@ -105,6 +133,12 @@ void SetEditMargins(HWND edit, int margin, int rightCover) {
     // A TrueType font gives an edit wide margins, and the three-character fields would no
     // longer show three digits.
     SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin + rightCover));
+}
+
+HWND ComboEdit(HWND combo) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    return GetComboBoxInfo(combo, &info) ? info.hwndItem : nullptr;
 }
 
 std::string ControlText(HWND window) {

@@ -12,8 +12,8 @@
 HWND CreateChild(HWND parent, int id, const wchar_t* className, const std::string& text, DWORD style,
                  const LayoutRect& rect, DWORD exStyle = 0);
 
-// An image, edit (with its label when it has one, and `text` in it), button or label, at its
-// place at `dpi`; not the spin field.
+// An image, edit or combo box with an edit (with its label when it has one, and `text` in it),
+// button or label, at its place at `dpi`; not the spin field.
 void CreateControl(HWND parent, const ControlSpec& entry, int dpi, const std::string& text = "");
 
 // Moves a control, and a labelled edit's label, to its place at `dpi`; labels are measured in
@@ -28,6 +28,9 @@ int TextMargin(HDC measure, const ControlSpec& edit, int dpi);
 // Text margins of `margin` pixels, plus `rightCover` pixels at the right that another control
 // covers; to be set again after each change of font.
 void SetEditMargins(HWND edit, int margin, int rightCover);
+
+// The edit of a combo box with an edit (CBS_DROPDOWN), which holds its text.
+HWND ComboEdit(HWND combo);
 
 std::string ControlText(HWND window);
 void SetControlText(HWND window, const std::string& text);

@@ -18,7 +18,9 @@ struct LayoutRect {
     bool operator==(const LayoutRect&) const = default;
 };
 
-enum class ControlKind { Image, Edit, Button, Label, SpinEdit };
+// ComboEdit: an edit with a drop-down list of choices under it (the domain name field, whose list
+// holds the remembered servers).
+enum class ControlKind { Image, Edit, ComboEdit, Button, Label, SpinEdit };
 
 struct ControlSpec {
     int id;
@@ -38,6 +40,7 @@ inline constexpr int kDesignDpi = 96;
 inline constexpr LayoutRect kForm1Bounds{192, 107, 534, 236};  // outer position, client size
 inline constexpr int kForm1FontHeight = 11;                    // "MS Sans Serif" 8 point
 inline constexpr int kUpDownWidth = 15;                        // the spin field's buttons
+inline constexpr int kComboListHeight = 132;                   // a drop-down list of ten rows
 inline constexpr const char* kForm1FontName = "MS Sans Serif";
 inline constexpr uint32_t kLargestAddressText = 999;  // an address field holds any three digits
 inline constexpr uint32_t kLargestPlayerId = kPlayerIdRange.max;
@@ -61,7 +64,7 @@ inline constexpr ControlSpec kForm1Controls[] = {
     {.id = IDC_EDIT3, .kind = ControlKind::Edit, .rect = {240, 80, 25, 21}, .maxLength = 3,
      .largestNumber = kLargestAddressText},
     {.id = IDC_BUTTON2, .kind = ControlKind::Button, .rect = {120, 194, 65, 25}, .text = "Launch"},
-    {.id = IDC_LABELEDEDIT3, .kind = ControlKind::Edit, .rect = {288, 80, 113, 21}, .text = "Server domain name",
+    {.id = IDC_LABELEDEDIT3, .kind = ControlKind::ComboEdit, .rect = {288, 80, 113, 21}, .text = "Server domain name",
      .labelId = IDC_LABELEDEDIT3_LABEL, .labelWidth = 97},
     {.id = IDC_BUTTON3, .kind = ControlKind::Button, .rect = {424, 80, 89, 22}, .text = "Get IP address"},
     {.id = IDC_LABEL6, .kind = ControlKind::Label, .rect = {120, 112, 43, 13}, .text = "Player ID"},

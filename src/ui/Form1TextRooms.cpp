@@ -33,6 +33,7 @@ std::vector<TextRoom> Form1TextRooms(int dpi) {
                 break;
             }
             case ControlKind::Edit:
+            case ControlKind::ComboEdit:
             case ControlKind::SpinEdit:
                 if (entry.largestNumber) {
                     rooms.push_back({entry.id, entry.largestNumber, EditWidthWithoutMargins(entry, dpi),

@@ -6,13 +6,18 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "MessageBoxes.h"
 #include "Unit1.h"
 #include "win32/SystemLibrary.h"
 #include "core/LaunchClient.h"
 #include "core/OriginalClient.h"
+#include "lookup/SocketError.h"
+#include "lookup/TimedLookup.h"
 #include "rules/CommandLine.h"
+#include "rules/NameLookupFailure.h"
+#include "rules/NumericHost.h"
 #include "win32/StartProcess.h"
 #include "win32/Text.h"
 
@@ -43,16 +48,29 @@ int RestoreFromCommandLine() {
     return exitCode;
 }
 
-// The one-click launch, without a window: true once the client has started and is ready (or has
-// had its time); else false, with the message the Launch button would show in `refusal`, and
-// whether it refused the saved player ID.
-bool LaunchFromCommandLine(std::optional<std::string>& refusal, bool& playerIdRefused) {
+// The one click's lookup of its server's name: Get IP address's, waited for a few seconds.
+NameLookupResult LookUpServerName(const std::string& name) {
+    try {
+        const std::optional<ResolveOutcome> outcome = ResolveWithin(name, kOneClickLookupMs);
+        if (!outcome) return {std::nullopt, LookupTimeoutWords(kOneClickLookupMs)};
+        if (outcome->error) return {std::nullopt, LookupFailureWords(outcome->error)};
+        return {NumericHostAddress(outcome->address), ""};
+    } catch (const ESocketException& error) {
+        return {std::nullopt, error.what()};  // WinSock could not be loaded
+    }
+}
+
+// The one-click launch (the words after /launch naming its server, if any), without a window:
+// true once the client has started and is ready (or has had its time); else false, with the
+// message the Launch button would show in `refusal`, and what the window is to show.
+bool LaunchFromCommandLine(const std::vector<std::string>& serverArguments, std::optional<std::string>& refusal,
+                           StartupRequest& request) {
     bool launched = false;
     ReportingErrors(nullptr, [&] {
-        LaunchOutcome launch = LaunchSavedSettings();
+        LaunchOutcome launch = LaunchSavedSettings(serverArguments, LookUpServerName);
         if (launch.message) {
             refusal = std::move(launch.message);
-            playerIdRefused = launch.playerIdRefused;
+            request = {launch.playerIdRefused, std::move(launch.server)};
             return;
         }
         WaitUntilReady(launch.client.get(), kClientReadyWaitMs);
@@ -65,14 +83,15 @@ bool LaunchFromCommandLine(std::optional<std::string>& refusal, bool& playerIdRe
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     RestrictDllSearchToSystemFolder();
-    const LauncherOption option = OptionOf(Narrow(GetCommandLineW()));
+    const CommandLineRequest command = RequestOf(Narrow(GetCommandLineW()));
+    const LauncherOption option = command.option;
     if (option == LauncherOption::Restore) return RestoreFromCommandLine();
     std::optional<std::string> refusal;
-    bool playerIdRefused = false;
-    if (option == LauncherOption::Launch && LaunchFromCommandLine(refusal, playerIdRefused)) return 0;
+    StartupRequest request;
+    if (option == LauncherOption::Launch && LaunchFromCommandLine(command.arguments, refusal, request)) return 0;
     int exitCode = 1;
     ReportingErrors(nullptr, [&] {
-        TForm1 Form1(instance, playerIdRefused);
+        TForm1 Form1(instance, std::move(request));
         Form1.Show(showCommand);
         // A refused one-click launch: the window the player can fix it in, with the reason.
         if (refusal) ShowMessage(Form1.Handle(), *refusal);

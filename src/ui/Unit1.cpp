@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "AddressFieldPaste.h"
 #include "ControlIds.h"
 #include "Controls.h"
@@ -13,6 +15,7 @@
 #include "core/OriginalClient.h"
 #include "core/PlayerFile.h"
 #include "core/SettingsFile.h"
+#include "rules/RememberedServers.h"
 #include "rules/ClientPath.h"
 #include "rules/ExtractPart.h"
 #include "rules/Messages.h"
@@ -20,7 +23,15 @@
 #include "win32/LastError.h"
 #include "win32/StartProcess.h"
 
-TForm1::TForm1(HINSTANCE instance, bool playerIdEmpty) : playerIdEmpty_(playerIdEmpty) {
+namespace {
+
+// Posted once a server is picked from the domain name field's list: the combo box puts the entry's
+// text into the field just before it says so, and the fill must come after.
+constexpr UINT kServerPicked = WM_APP + 1;
+
+}  // namespace
+
+TForm1::TForm1(HINSTANCE instance, StartupRequest request) : request_(std::move(request)) {
     LoadCommonControls();
     RegisterForm1Class(instance, WndProc);
     CreateForm1Window(instance, this);
@@ -92,6 +103,9 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSCOMMAND:
             if (OnSystemCommand(wParam)) return 0;
             break;
+        case kServerPicked:
+            ServerPicked();
+            return 0;
         case WM_DPICHANGED:
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -112,6 +126,11 @@ void TForm1::OnCreate() {
     const int dpi = WindowDpi(hwnd_);
     const StartupFill fill = FormCreate();
     look_.CreateControls(hwnd_, SpinEdit1, dpi, fill);
+    ServerList.Attach(Control(IDC_LABELEDEDIT3), fill.servers);
+    if (fill.settings.AddressFromDomainName) {
+        const LauncherSettings& saved = fill.settings;
+        lookedUp_ = LookedUp{saved.DomainName, {saved.AddressPart1, saved.AddressPart2, saved.AddressPart3, saved.AddressPart4}};
+    }
     EnableAddressPaste(hwnd_);
     AddSystemMenuItems(hwnd_);
     accessibleNames_.SetWhenAsked(hwnd_);
@@ -141,6 +160,7 @@ void TForm1::OnCommand(int id, int code) {
         }
     }
     if (id == IDC_SPINEDIT1 && code == EN_KILLFOCUS) SpinEdit1.OnExit();
+    if (id == IDC_LABELEDEDIT3 && code == CBN_SELCHANGE) PostMessageW(hwnd_, kServerPicked, 0, 0);
 }
 
 LRESULT TForm1::OnNotify(const NMHDR& header) {
@@ -179,9 +199,11 @@ HWND TForm1::Control(int id) const { return GetDlgItem(hwnd_, id); }
 
 StartupFill TForm1::FormCreate() {
     StartupFill fill;
-    fill.playerIdEmpty = playerIdEmpty_;
+    fill.playerIdEmpty = request_.playerIdEmpty;
     try {
-        fill.settings = LoadSettings();
+        SavedSettings saved = LoadSettingsAndServers();
+        fill.settings = request_.server ? WithServer(saved.settings, *request_.server) : saved.settings;
+        fill.servers = std::move(saved.servers);
         fill.extractedPlayerId = ReadPlayerFile(fill.settings.ClientPath);
     } catch (...) {
         fill.error = std::current_exception();
@@ -201,7 +223,7 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
     // Commands wait until the launch is over; the window keeps answering meanwhile.
     const LaunchOutcome launch = busy_.While([this] {
-        LaunchOutcome outcome = LaunchClient(SettingsForLaunch(), SpinEdit1.HoldsNumber());
+        LaunchOutcome outcome = LaunchClient(SettingsForLaunch(), SpinEdit1.HoldsNumber(), ServerList.Servers());
         if (!outcome.message) {
             // The client runs: the launcher gets out of its way while it starts.
             ShowWindow(hwnd_, SW_HIDE);
@@ -218,10 +240,14 @@ void TForm1::Button2Click() {
     }
 }
 
-void TForm1::Button3Click() { WSocket1.DnsLookup(ControlText(Control(IDC_LABELEDEDIT3))); }
+void TForm1::Button3Click() {
+    lookupName_ = ControlText(Control(IDC_LABELEDEDIT3));
+    WSocket1.DnsLookup(lookupName_);
+}
 
 void TForm1::WSocket1DnsLookupDone(uint16_t error) {
     lookupDone_ = AddressFieldsFromLookup(WSocket1.DnsResult(), error);
+    lookupFound_ = error == 0;
     // A launch has read the fields: they stay as it found them until it is over.
     if (!busy_.Busy()) ShowLookupDone();
 }
@@ -231,7 +257,21 @@ void TForm1::ShowLookupDone() {
     for (size_t part = 0; part < lookupDone_->size(); ++part) {
         SetControlText(Control(kAddressFields[part]), (*lookupDone_)[part]);
     }
+    lookedUp_.reset();
+    if (lookupFound_) lookedUp_ = LookedUp{lookupName_, *lookupDone_};
     lookupDone_.reset();
+}
+
+void TForm1::ServerPicked() {
+    const std::optional<RememberedServer> server = ServerList.Selected();
+    if (!server) return;
+    const LauncherSettings picked = WithServer({}, *server);
+    const std::array<std::string, 4> parts{picked.AddressPart1, picked.AddressPart2, picked.AddressPart3, picked.AddressPart4};
+    for (size_t part = 0; part < parts.size(); ++part) SetControlText(Control(kAddressFields[part]), parts[part]);
+    SetControlText(ComboEdit(Control(IDC_LABELEDEDIT3)), picked.DomainName);
+    SpinEdit1.SetValue(picked.PlayerId);
+    lookedUp_.reset();
+    if (picked.AddressFromDomainName) lookedUp_ = LookedUp{picked.DomainName, parts};
 }
 
 void TForm1::RestoreOriginalClick() {
@@ -244,8 +284,8 @@ void TForm1::RestoreOriginalClick() {
 
 void TForm1::CreateShortcutClick() {
     // It saves the settings as a launch does.
-    const std::string message =
-        busy_.While([this] { return CreateDesktopShortcut(SettingsForLaunch(), SpinEdit1.HoldsNumber()); });
+    const std::string message = busy_.While(
+        [this] { return CreateDesktopShortcut(SettingsForLaunch(), SpinEdit1.HoldsNumber(), ServerList.Servers()); });
     ShowLookupDone();
     ShowMessage(hwnd_, message);
 }
@@ -253,7 +293,7 @@ void TForm1::CreateShortcutClick() {
 LauncherSettings TForm1::SettingsForLaunch() {
     // What a click on Launch reads: the player ID field left first, which brings its value into range.
     SpinEdit1.OnExit();
-    return {
+    LauncherSettings settings{
         .ClientPath = ControlText(Control(IDC_LABELEDEDIT1)),
         .AddressPart1 = ControlText(Control(IDC_LABELEDEDIT2)),
         .AddressPart2 = ControlText(Control(IDC_EDIT1)),
@@ -262,4 +302,9 @@ LauncherSettings TForm1::SettingsForLaunch() {
         .DomainName = ControlText(Control(IDC_LABELEDEDIT3)),
         .PlayerId = SpinEdit1.Value(),
     };
+    // Neither the name nor the fields changed since the lookup filled them.
+    const std::array<std::string, 4> fields{settings.AddressPart1, settings.AddressPart2, settings.AddressPart3,
+                                            settings.AddressPart4};
+    settings.AddressFromDomainName = lookedUp_ && lookedUp_->name == settings.DomainName && lookedUp_->fields == fields;
+    return settings;
 }

@@ -10,7 +10,9 @@
 #include "AccessibleNames.h"
 #include "Form1Frame.h"
 #include "OpenDialog.h"
+#include "ServerList.h"
 #include "SpinEdit.h"
+#include "StartupFill.h"
 #include "WindowBusy.h"
 #include "lookup/WSocket.h"
 #include "rules/LauncherSettings.h"
@@ -20,9 +22,9 @@
 // operation it names.
 class TForm1 {
 public:
-    // Creates the window, hidden, with its controls filled by FormCreate; the player ID field left
-    // empty when `playerIdEmpty` (a one click refused the saved one).
-    explicit TForm1(HINSTANCE instance, bool playerIdEmpty = false);
+    // Creates the window, hidden, with its controls filled by FormCreate, as a refused one click's
+    // `request` asks.
+    explicit TForm1(HINSTANCE instance, StartupRequest request = {});
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -55,6 +57,8 @@ private:
     void WSocket1DnsLookupDone(uint16_t error);
     // Fills the address fields from the lookup that ended last, if it ended while the window was busy.
     void ShowLookupDone();
+    // A server picked from the domain name field's list fills the fields.
+    void ServerPicked();
     void RestoreOriginalClick();
     void CreateShortcutClick();
 
@@ -64,12 +68,22 @@ private:
     HWND hwnd_ = nullptr;
     std::exception_ptr creationError_;  // what made WM_CREATE fail
     bool launched_ = false;
-    bool playerIdEmpty_;
+    StartupRequest request_;
+    // What Get IP address last put in the address fields, for which name: while the fields and the
+    // name field still hold it, the address came from the name, and a one click looks it up again.
+    struct LookedUp {
+        std::string name;
+        std::array<std::string, 4> fields;
+    };
+    std::optional<LookedUp> lookedUp_;
+    std::string lookupName_;  // the name of the lookup under way
     std::optional<std::array<std::string, 4>> lookupDone_;  // a lookup's fields, not shown yet
+    bool lookupFound_ = false;                              // and whether it found an address
     TWindowBusy busy_{hwnd_};
     TForm1Look look_;
     TAccessibleNames accessibleNames_;
     TSpinEdit SpinEdit1{kPlayerIdRange};
+    TServerList ServerList;
     TOpenDialog OpenDialog1;
     TWSocket WSocket1;
 };

@@ -27,14 +27,24 @@ std::string ProfileFile::Read(const std::string& section, const std::string& key
     return Narrow(value);
 }
 
-unsigned long ProfileFile::Write(const std::string& section, const std::string& key, const std::string& value) const {
+namespace {
+
+// A profile write: a null key removes the section, a null value the key. 0, or the error code.
+unsigned long WriteProfile(const std::string& path, const std::string& section, const wchar_t* key, const wchar_t* value) {
     BeforeFileChange();
-    if (WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(value).c_str(),
-                                   WidePath(path_).c_str())) {
-        return 0;
-    }
+    if (WritePrivateProfileStringW(Widen(section).c_str(), key, value, WidePath(path).c_str())) return 0;
     const DWORD error = GetLastError();
     return error != 0 ? error : ERROR_WRITE_FAULT;  // the API does not always say why
+}
+
+}  // namespace
+
+unsigned long ProfileFile::Write(const std::string& section, const std::string& key, const std::string& value) const {
+    return WriteProfile(path_, section, Widen(key).c_str(), Widen(value).c_str());
+}
+
+unsigned long ProfileFile::RemoveSection(const std::string& section) const {
+    return WriteProfile(path_, section, nullptr, nullptr);
 }
 
 void ProfileFile::DropCache() const { WritePrivateProfileStringW(nullptr, nullptr, nullptr, WidePath(path_).c_str()); }

@@ -17,6 +17,10 @@ public:
     // 0, or the Windows error code when the API refused the write.
     unsigned long Write(const std::string& section, const std::string& key, const std::string& value) const;
 
+    // Removes a section with all its keys; one that is not there is no error. 0, or the Windows
+    // error code.
+    unsigned long RemoveSection(const std::string& section) const;
+
     // Writes out and drops any copy of the file the API holds in this process (Wine keeps one per
     // process), so that the next call reads the file as it is on disk now and no stale copy is
     // ever written back over another program's changes.

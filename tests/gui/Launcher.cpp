@@ -81,8 +81,16 @@ HWND Launcher::Control(int id) const {
     return control;
 }
 
+HWND Launcher::KeyTarget(int id) const {
+    HWND control = Control(id);
+    if (ClassName(control) != "ComboBox") return control;
+    HWND edit = FindWindowExW(control, nullptr, L"Edit", nullptr);
+    if (!edit) throw std::runtime_error("the combo box " + std::to_string(id) + " has no edit");
+    return edit;
+}
+
 std::string Launcher::TypeAndSettle(int field, const std::string& keys) const {
-    Type(Control(field), keys);
+    Type(KeyTarget(field), keys);
     Settle();
     return Field(field);
 }

@@ -57,7 +57,9 @@ private:
 class TestDesktop {
 public:
     TestDesktop();
-    std::string shortcut() const { return dir_ / "Play Vorthane.lnk"; }
+    std::string folder() const { return dir_.path(); }
+    // The shortcut of that name on it.
+    std::string shortcut(const std::string& name) const { return dir_ / (name + ".lnk"); }
 
 private:
     TempDir dir_;
@@ -90,7 +92,10 @@ public:
     // handled them.
     std::string TypeAndSettle(int field, const std::string& keys) const;
     // Waits until the window has handled everything posted to it before (see WindowDriver.h).
-    void Settle() const { ::Settle(Control(IDC_LABELEDEDIT3)); }
+    void Settle() const { ::Settle(Control(IDC_LABELEDEDIT1)); }
+    // The window that takes the keys of the field with this ID: the field itself, or for the domain
+    // name field, a combo box, the edit inside it.
+    HWND KeyTarget(int id) const;
 
 private:
     RunningProcess process_;

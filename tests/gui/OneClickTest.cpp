@@ -7,6 +7,8 @@
 #include <shlobj.h>
 
 #include <functional>
+#include <set>
+#include <tuple>
 
 #include "rules/Messages.h"
 #include "support/RegistryValue.h"
@@ -211,25 +213,29 @@ TEST_F(OneClickTest, SystemMenuMakesTheShortcutAfterSavingWhatLaunchWouldUse) {
     // Typed and never left: Launch would bring it into range first, as a click elsewhere does.
     launcher.SetField(IDC_SPINEDIT1, "99999999");
     launcher.Settle();
-    WriteText(desktop.shortcut(), "an older shortcut of that name");
+    // Named after the server: the address, since it was typed, not looked up from the name.
+    const std::string name = "Play Vorthane on 10.0.0.2";
+    WriteText(desktop.shortcut(name), "an older shortcut of that name");
+    WriteText(desktop.shortcut("Play Vorthane"), "a shortcut of the launchers before");
 
     PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_CREATE_SHORTCUT, 0);
     const ShownMessage message = launcher.WaitForMessage();
-    EXPECT_NE(message.text.find("\"Play Vorthane\" is on your desktop"), std::string::npos) << message.text;
-    EXPECT_NE(message.text.find(" on 10.0.0.2 (play.example.org) "), std::string::npos) << message.text;
+    EXPECT_NE(message.text.find("\"" + name + "\" is on your desktop"), std::string::npos) << message.text;
+    EXPECT_NE(message.text.find(" on 10.0.0.2 for player ID 16581375;"), std::string::npos) << message.text;
     Dismiss(message);
 
     for (int i = 0; i < 4; ++i) EXPECT_EQ(folder_.ConfigValue(kAddressEntries[i]), parts[i]) << "saved first";
     EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), "16581375") << "the player ID as Launch would save it";
+    EXPECT_EQ(folder_.ConfigValue({"Quillmarsh Launcher", "Server 1"}), "10.0.0.2 16581375") << "and its server remembered";
     EXPECT_EQ(launcher.Field(IDC_SPINEDIT1), "16581375");
-    const ShortcutFields shortcut = ReadShortcut(desktop.shortcut());
+    const ShortcutFields shortcut = ReadShortcut(desktop.shortcut(name));
     EXPECT_EQ(shortcut.program, folder_.exe());
-    EXPECT_EQ(shortcut.arguments, "/launch");
+    EXPECT_EQ(shortcut.arguments, "/launch 10.0.0.2 16581375");
     EXPECT_EQ(shortcut.folder, folder_.home());
     EXPECT_EQ(shortcut.icon, folder_.exe());
     EXPECT_EQ(shortcut.iconIndex, 0);
-    EXPECT_EQ(shortcut.description, "Launches Vorthane on 10.0.0.2 (play.example.org)")
-        << "the address /launch launches to, as the tooltip shows it";
+    EXPECT_EQ(shortcut.description, "Launches Vorthane on 10.0.0.2") << "the address the shortcut launches to";
+    EXPECT_EQ(ReadText(desktop.shortcut("Play Vorthane")), "a shortcut of the launchers before") << "left as it is";
     EXPECT_TRUE(IsWindowVisible(launcher.window())) << "the window stays open";
 }
 
@@ -243,8 +249,47 @@ TEST_F(OneClickTest, SystemMenuRefusesWhatLaunchWouldRefuse) {
     const ShownMessage message = launcher.WaitForMessage();
     EXPECT_EQ(message.text, "Invalid player ID.");
     Dismiss(message);
-    EXPECT_FALSE(Exists(desktop.shortcut()));
+    const std::vector<std::string> made = FilesIn(desktop.folder());
+    EXPECT_TRUE(made.empty()) << "a shortcut is made: " << ::testing::PrintToString(made);
     EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), "1234") << "nothing is saved";
+}
+
+// Opens a shortcut as Explorer does; false when the shell could not.
+bool OpenAsTheShellDoes(const std::string& path) {
+    const std::wstring shortcut = Widen(path);
+    SHELLEXECUTEINFOW open{};
+    open.cbSize = sizeof open;
+    open.fMask = SEE_MASK_FLAG_NO_UI;  // a shortcut that starts nothing fails here, without a box to dismiss
+    open.lpFile = shortcut.c_str();
+    open.nShow = SW_SHOWNORMAL;
+    if (ShellExecuteExW(&open)) return true;
+    ADD_FAILURE() << "error " << GetLastError();
+    return false;
+}
+
+// Makes the shortcut of the server the launcher's window shows, from its system menu.
+void MakeShortcut(Launcher& launcher) {
+    PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_CREATE_SHORTCUT, 0);
+    const ShownMessage message = launcher.WaitForMessage();
+    EXPECT_NE(message.text.find("is on your desktop"), std::string::npos) << message.text;
+    Dismiss(message);
+}
+
+// What the client a shortcut launched found, once it ran with no launcher window and ended.
+std::optional<std::string> LaunchedWithoutAWindow(const LauncherFolder& folder) {
+    // The shell gives no handle of the program a shortcut starts: the launcher is watched by its
+    // window's class, which no other program here has.
+    bool shown = false;
+    std::optional<std::string> found;
+    WaitUntil([&] {
+        shown = shown || FindWindowW(L"TForm1", nullptr) != nullptr;
+        return (found = WaitForRecord(folder.record(), 0)).has_value();
+    }, kPatienceMs, 5);
+    EXPECT_TRUE(found) << "the client did not start";
+    EXPECT_TRUE(WaitUntilEnded(folder.exe())) << "the launcher did not end";
+    EXPECT_TRUE(WaitUntilEnded(folder.client())) << "the client did not end";
+    EXPECT_FALSE(shown || FindWindowW(L"TForm1", nullptr)) << "the launcher showed its window";
+    return found;
 }
 
 // Opened as Explorer opens it, the shortcut launches the game with no launcher window, from a
@@ -258,38 +303,96 @@ TEST_F(OneClickTest, ShortcutRunAsTheShellRunsItLaunches) {
         {
             Launcher launcher(folder);
             launcher.WaitForWindow();
-            PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_CREATE_SHORTCUT, 0);
-            const ShownMessage message = launcher.WaitForMessage();
-            EXPECT_NE(message.text.find("is on your desktop"), std::string::npos) << message.text;
-            Dismiss(message);
+            MakeShortcut(launcher);
         }
-        ASSERT_TRUE(Exists(desktop.shortcut()));
-        EXPECT_TRUE(SameFile(ReadShortcut(desktop.shortcut()).program, folder.exe()))
+        const std::string shortcut = desktop.shortcut("Play Vorthane on 10.0.0.1");
+        ASSERT_TRUE(Exists(shortcut));
+        EXPECT_TRUE(SameFile(ReadShortcut(shortcut).program, folder.exe()))
             << "the shortcut names the launcher, by its long path or its short one";
 
         const EnvironmentValue recording(kRecordVariable, folder.record());
-        const std::wstring shortcut = Widen(desktop.shortcut());
-        SHELLEXECUTEINFOW open{};
-        open.cbSize = sizeof open;
-        open.fMask = SEE_MASK_FLAG_NO_UI;  // a shortcut that starts nothing fails here, without a box to dismiss
-        open.lpFile = shortcut.c_str();
-        open.nShow = SW_SHOWNORMAL;
-        ASSERT_TRUE(ShellExecuteExW(&open)) << "error " << GetLastError();
-        // The shell gives no handle of the program a shortcut starts: the launcher is watched by its
-        // window's class, which no other program here has.
-        bool shown = false;
-        const std::optional<std::string> record = [&] {
-            std::optional<std::string> found;
-            WaitUntil([&] {
-                shown = shown || FindWindowW(L"TForm1", nullptr) != nullptr;
-                return (found = WaitForRecord(folder.record(), 0)).has_value();
-            }, kPatienceMs, 5);
-            return found;
-        }();
-        ASSERT_TRUE(record) << "the client did not start";
-        EXPECT_TRUE(WaitUntilEnded(folder.exe())) << "the launcher did not end";
-        EXPECT_FALSE(shown || FindWindowW(L"TForm1", nullptr)) << "the launcher showed its window";
+        ASSERT_TRUE(OpenAsTheShellDoes(shortcut));
+        ASSERT_TRUE(LaunchedWithoutAWindow(folder));
         ExpectLaunched(folder);
+    }
+}
+
+// Each server has its shortcut, which launches it with its player ID, saves it as a Launch does
+// and moves it to the top of the list; making one again replaces only that server's.
+TEST_F(OneClickTest, TwoServersGiveTwoShortcutsEachLaunchingItsServer) {
+    const TestDesktop desktop;
+    {
+        Launcher& launcher = Open();
+        MakeShortcut(launcher);  // 10.0.0.1, player 1234
+        const char* parts[] = {"10", "9", "9", "9"};
+        for (int i = 0; i < 4; ++i) launcher.SetField(kAddressFields[i], parts[i]);
+        launcher.SetField(IDC_SPINEDIT1, "55");
+        launcher.Settle();
+        MakeShortcut(launcher);
+        MakeShortcut(launcher);  // again: the same file
+        PostMessageW(launcher.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        ASSERT_TRUE(launcher.WaitForExit());
+    }
+    std::vector<std::string> shortcuts = FilesIn(desktop.folder());
+    std::erase_if(shortcuts, [](const std::string& name) { return !name.ends_with(".lnk"); });  // Wine adds .desktop files
+    EXPECT_EQ(std::set<std::string>(shortcuts.begin(), shortcuts.end()),
+              (std::set<std::string>{"Play Vorthane on 10.0.0.1.lnk", "Play Vorthane on 10.9.9.9.lnk"}));
+    EXPECT_EQ(ReadShortcut(desktop.shortcut("Play Vorthane on 10.9.9.9")).arguments, "/launch 10.9.9.9 55");
+
+    const EnvironmentValue recording(kRecordVariable, folder_.record());
+    for (const auto& [server, player, bytes] :
+         {std::tuple{"10.0.0.1", "1234", std::vector<uint8_t>{0xD2, 0x04, 0, 0}},
+          std::tuple{"10.9.9.9", "55", std::vector<uint8_t>{55, 0, 0, 0}}}) {
+        SCOPED_TRACE(server);
+        DeleteFileA(folder_.record().c_str());
+        ASSERT_TRUE(OpenAsTheShellDoes(desktop.shortcut(std::string("Play Vorthane on ") + server)));
+        const std::optional<std::string> found = LaunchedWithoutAWindow(folder_);
+        ASSERT_TRUE(found);
+        const std::string sites = std::string(server) + " " + server + " " + server;
+        EXPECT_EQ(RecordValue(*found, "sites"), sites);
+        EXPECT_EQ(RecordValue(*found, "player"), player);
+        EXPECT_EQ(ReadBytes(folder_.player()), bytes);
+        EXPECT_EQ(folder_.ConfigValue(kPlayerIdEntry), player) << "saved as a Launch saves";
+        EXPECT_EQ(folder_.ConfigValue({"Quillmarsh Launcher", "Server 1"}), std::string(server) + " " + player)
+            << "its server first in the list";
+    }
+    EXPECT_EQ(folder_.ConfigValue({"Quillmarsh Launcher", "Server 2"}), "10.0.0.1 1234") << "the other, after it";
+}
+
+// A shortcut's server is taken as strictly as config.ini's values: anything else opens the window,
+// filled as start-up fills it, with the message and its cause, and nothing changes.
+TEST_F(OneClickTest, ShortcutWithAServerTheLauncherCannotTakeOpensTheWindowAndChangesNothing) {
+    const struct {
+        const char* arguments;
+        const char* message;  // how it begins
+    } cases[] = {
+        {"/launch 10.0.0 1234", "Invalid server IP address.\nThe shortcut names the server IP address \"10.0.0\""},
+        {"/launch 10.0.0.300 1234", "Invalid server IP address."},
+        {"/launch 10.0.0.2 -5", "Invalid player ID.\nThe shortcut names the player ID \"-5\""},
+        {"/launch 10.0.0.2 12a", "Invalid player ID."},
+        {"/launch 10.0.0.2", "Invalid shortcut.\nAfter /launch, a shortcut names"},
+        {"/launch 10.0.0.2 1234 play.example.org more", "Invalid shortcut."},
+        {"/launch 10.0.0.2 1234 \"\"", "Invalid shortcut.\nThe shortcut names a server domain name"},
+    };
+    const std::string config = ReadText(folder_.config());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        DeleteFileA(folder_.record().c_str());
+        Launcher launcher(folder_, c.arguments);
+        launcher.WaitForWindow();
+        const ShownMessage message = launcher.WaitForMessage();
+        EXPECT_EQ(message.text.substr(0, std::string(c.message).size()), c.message) << message.text;
+        Dismiss(message);
+        EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT2), "10") << "filled from config.ini";
+        EXPECT_EQ(launcher.Field(IDC_EDIT3), "1");
+        EXPECT_EQ(launcher.Field(IDC_SPINEDIT1), "1234");
+        PostMessageW(launcher.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        ASSERT_TRUE(launcher.WaitForExit());
+        EXPECT_EQ(launcher.ExitCode(), 1u);
+        EXPECT_EQ(ReadText(folder_.config()), config) << "config.ini is written";
+        EXPECT_EQ(ReadBytes(folder_.client()), client_) << "the client is written";
+        EXPECT_EQ(ReadBytes(folder_.player()), (std::vector<uint8_t>{9, 0, 0, 0})) << "player.dat is written";
+        EXPECT_FALSE(WaitForRecord(folder_.record(), 0)) << "the client started";
     }
 }
 

@@ -131,13 +131,16 @@ TEST_F(UnicodePathTest, AsciiSettingsStayByteForByteAsTheAnsiProfileApiWritesThe
     LauncherFolder folder;
     CopyDemoClient(folder.client());
     ASSERT_NO_FATAL_FAILURE(LaunchThroughTheWindow(folder, "1234", "play.example.org"));
-    // The same seven entries, in the same order, through the ANSI profile functions.
+    // The same seven entries, in the same order, then the launcher's own section, through the ANSI
+    // profile functions.
     TempDir reference;
     const std::string expected = reference / "config.ini";
     const std::pair<ConfigEntry, std::string> entries[] = {
         {kClientPathEntry, folder.client()}, {kAddressEntries[0], "10"}, {kAddressEntries[1], "7"},
         {kAddressEntries[2], "127"},         {kAddressEntries[3], "3"},  {kDomainNameEntry, "play.example.org"},
-        {kPlayerIdEntry, "1234"}};
+        {kPlayerIdEntry, "1234"},
+        {{"Quillmarsh Launcher", "Address looked up from the domain name"}, "no"},
+        {{"Quillmarsh Launcher", "Server 1"}, "10.7.127.3 1234"}};
     for (const auto& [entry, value] : entries)
         ASSERT_TRUE(WritePrivateProfileStringA(entry.section, entry.key, value.c_str(), expected.c_str()));
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, expected.c_str());

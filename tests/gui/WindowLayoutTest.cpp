@@ -91,7 +91,7 @@ TEST_F(WindowLayoutTest, OnlyThePathAndTheExtractedPlayerIdAreReadOnly) {
     for (int id : {IDC_LABELEDEDIT1, IDC_LABELEDEDIT4})
         EXPECT_TRUE(HasStyle(launcher_->Control(id), ES_READONLY)) << "control " << id;
     for (int id : {IDC_LABELEDEDIT2, IDC_EDIT1, IDC_EDIT2, IDC_EDIT3, IDC_LABELEDEDIT3, IDC_SPINEDIT1})
-        EXPECT_FALSE(HasStyle(launcher_->Control(id), ES_READONLY)) << "control " << id;
+        EXPECT_FALSE(HasStyle(launcher_->KeyTarget(id), ES_READONLY)) << "control " << id;
 
     // Typing into a read-only field changes nothing.
     EXPECT_EQ(launcher_->TypeAndSettle(IDC_LABELEDEDIT1, "C:\\client.exe"), "");
@@ -107,12 +107,12 @@ TEST_F(WindowLayoutTest, TabVisitsTheControlsInOrderAndWrapsAround) {
     const int order[] = {IDC_LABELEDEDIT1, IDC_BUTTON1,   IDC_LABELEDEDIT2, IDC_EDIT1,
                          IDC_EDIT2,        IDC_EDIT3,     IDC_BUTTON2,      IDC_LABELEDEDIT3,
                          IDC_BUTTON3,      IDC_SPINEDIT1, IDC_LABELEDEDIT4, IDC_LABELEDEDIT1};
-    HWND focus = launcher_->Control(order[0]);
+    HWND focus = launcher_->KeyTarget(order[0]);
     ClickInto(focus);
     ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(window_) == focus; })) << "a click does not focus the path field";
     for (size_t i = 1; i < std::size(order); ++i) {
         PressKey(focus, VK_TAB);
-        HWND next = launcher_->Control(order[i]);
+        HWND next = launcher_->KeyTarget(order[i]);
         ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(window_) != focus; }))
             << "Tab does not leave control " << order[i - 1];
         focus = FocusedWindow(window_);

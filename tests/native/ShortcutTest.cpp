@@ -4,21 +4,40 @@
 
 namespace {
 
-// The shortcut launches to the address /launch writes; the domain name is what the player knows it by.
-TEST(Shortcut, NamesTheAddressItLaunchesToWithTheDomainNameBesideIt) {
+const RememberedServer kNamed{{192, 168, 100, 255}, "play.example.org", 1234};
+const RememberedServer kUnnamed{{192, 168, 100, 255}, "", 1234};
+
+// A server's shortcut is named and described after the server the player knows.
+TEST(Shortcut, IsNamedAndDescribedAfterItsServer) {
+    EXPECT_EQ(ShortcutName(kNamed), "Play Vorthane on play.example.org");
+    EXPECT_EQ(ShortcutName(kUnnamed), "Play Vorthane on 192.168.100.255");
+    EXPECT_EQ(ShortcutDescription(kNamed), "Launches Vorthane on play.example.org (looked up at each launch)");
+    EXPECT_EQ(ShortcutDescription(kUnnamed), "Launches Vorthane on 192.168.100.255");
+}
+
+TEST(Shortcut, NameHoldsOnlyWhatAFileNameCan) {
     const struct {
         const char* domain;
-        const char* server;
-    } cases[] = {{"play.example.org", "10.0.0.1 (play.example.org)"},
-                 {"  play.example.org ", "10.0.0.1 (play.example.org)"},
-                 {"", "10.0.0.1"},
-                 {" \t", "10.0.0.1"}};
-    for (const auto& c : cases) {
-        LauncherSettings settings;
-        settings.AddressPart1 = "$0A";  // the address as converted, not as typed
-        settings.DomainName = c.domain;
-        EXPECT_EQ(ShortcutServer(settings, {10, 0, 0, 1}), c.server) << '"' << c.domain << '"';
-    }
+        const char* name;
+    } cases[] = {
+        {"a<b>c:d\"e/f\\g|h?i*j", "Play Vorthane on a_b_c_d_e_f_g_h_i_j"},
+        {"tab\there", "Play Vorthane on tab_here"},
+        {"ends.", "Play Vorthane on ends_"},  // Windows would drop the dot
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShortcutName({{10, 0, 0, 1}, c.domain, 1}), c.name) << c.domain;
+
+    const std::string longName(300, 'x');
+    EXPECT_EQ(ShortcutName({{10, 0, 0, 1}, longName, 1}).size(), 255u - 4) << "room for \".lnk\" in a file name";
+}
+
+TEST(Shortcut, MadeMessageSaysWhatTheShortcutLaunches) {
+    EXPECT_EQ(ShortcutMadeMessage(kNamed),
+              "The shortcut \"Play Vorthane on play.example.org\" is on your desktop. It starts the game on "
+              "play.example.org, looking its address up at each launch, for player ID 1234; if anything is wrong then, "
+              "the launcher opens so you can fix it.");
+    EXPECT_EQ(ShortcutMadeMessage(kUnnamed),
+              "The shortcut \"Play Vorthane on 192.168.100.255\" is on your desktop. It starts the game on "
+              "192.168.100.255 for player ID 1234; if anything is wrong then, the launcher opens so you can fix it.");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
 
     std::optional<std::string> Launch() {
         SetEnvironmentVariableA(kRecordVariable, record_.c_str());
-        std::optional<std::string> message = LaunchClient(settings_, true).message;
+        std::optional<std::string> message = LaunchClient(settings_, true, {}).message;
         SetEnvironmentVariableA(kRecordVariable, nullptr);
         return message;
     }

@@ -43,12 +43,12 @@ TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsNotCreated) {
 }
 
 TEST_F(SettingsFile, SavedValuesLoadBackAsTyped) {
-    SaveSettings(Sample());
+    SaveSettings(Sample(), {});
     EXPECT_EQ(LoadSettings(), Sample());
 }
 
 TEST_F(SettingsFile, WritesFourSectionsWithReadableKeysInOrder) {
-    SaveSettings(Sample());
+    SaveSettings(Sample(), {});
     const std::string text = ReadText(path_);
     const char* lines[] = {"[Path to client.exe]", "Path to client.exe=C:\\My Games\\Vorthane\\client.exe",
                            "[Server IP address]",  "Part 1=$7F",
@@ -64,6 +64,41 @@ TEST_F(SettingsFile, WritesFourSectionsWithReadableKeysInOrder) {
     }
 }
 
+// The launcher's own section holds whether the address came from the name and the remembered
+// servers; a config.ini of launchers before has none, and reads as before.
+TEST_F(SettingsFile, RemembersItsServersInASectionOfItsOwn) {
+    WriteText(path_, "[Path to client.exe]\r\nPath to client.exe=C:\\Games\\client.exe\r\n[Player ID]\r\nPlayer ID=5\r\n");
+    const SavedSettings before = LoadSettingsAndServers();
+    EXPECT_TRUE(before.servers.empty());
+    EXPECT_FALSE(before.settings.AddressFromDomainName);
+    EXPECT_EQ(before.settings.ClientPath, "C:\\Games\\client.exe");
+
+    LauncherSettings settings = Sample();
+    settings.AddressFromDomainName = true;
+    const std::vector<RememberedServer> servers = {{{10, 0, 0, 1}, "play.example.org", 5},
+                                                   {{192, 168, 1, 10}, "", 16581375},
+                                                   {{10, 0, 0, 2}, "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0.example", 7}};
+    SaveSettings(settings, servers);
+    const SavedSettings after = LoadSettingsAndServers();
+    EXPECT_EQ(after.settings, settings);
+    EXPECT_EQ(after.servers, servers);
+    char value[64];
+    GetPrivateProfileStringA("Quillmarsh Launcher", "Server 1", "", value, sizeof value, path_.c_str());
+    EXPECT_STREQ(value, "10.0.0.1 5 play.example.org") << "as any reader of the file finds it";
+    GetPrivateProfileStringA("Quillmarsh Launcher", "Address looked up from the domain name", "", value, sizeof value,
+                             path_.c_str());
+    EXPECT_STREQ(value, "yes");
+
+    SaveSettings(Sample(), {servers[1]});
+    EXPECT_EQ(LoadSettingsAndServers().servers, std::vector<RememberedServer>{servers[1]}) << "entries gone are gone";
+    EXPECT_FALSE(LoadSettings().AddressFromDomainName);
+
+    // An entry changed by hand into something the launcher never writes is left out.
+    WritePrivateProfileStringA("Quillmarsh Launcher", "Server 2", "10.0.0.300 1", path_.c_str());
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, path_.c_str());
+    EXPECT_EQ(LoadSettingsAndServers().servers, std::vector<RememberedServer>{servers[1]});
+}
+
 TEST_F(SettingsFile, PlayerIdFollowsTheIntegerRule) {
     struct {
         const char* text;
@@ -77,7 +112,7 @@ TEST_F(SettingsFile, PlayerIdFollowsTheIntegerRule) {
 
 TEST_F(SettingsFile, SavingKeepsOtherSectionsAndKeys) {
     WriteText(path_, "[Player ID]\r\nPlayer ID=5\r\nNote=kept\r\n[Other]\r\nKey=value\r\n");
-    SaveSettings(Sample());
+    SaveSettings(Sample(), {});
     EXPECT_EQ(LoadSettings(), Sample());
     char value[64];
     GetPrivateProfileStringA("Other", "Key", "", value, sizeof value, path_.c_str());
@@ -89,14 +124,14 @@ TEST_F(SettingsFile, SavingKeepsOtherSectionsAndKeys) {
 TEST_F(SettingsFile, LongValuesComeBackCutTo2047Characters) {
     LauncherSettings s;
     s.DomainName = std::string(3000, 'd');
-    SaveSettings(s);
+    SaveSettings(s, {});
     EXPECT_EQ(LoadSettings().DomainName, std::string(2047, 'd'));
 }
 
 TEST_F(SettingsFile, RefusedWriteRaisesUnableToWrite) {
     ASSERT_TRUE(CreateDirectoryA(path_.c_str(), nullptr));  // a folder in the file's place refuses every write
     try {
-        SaveSettings(Sample());
+        SaveSettings(Sample(), {});
         FAIL() << "a refused write must raise";
     } catch (const EIniFileException& error) {
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + path_);
@@ -112,7 +147,7 @@ TEST_F(SettingsFile, UnicodeRewriteKeepsEveryEntryAndNeverReplacesAFileItCannotR
     WriteText(path_, "[Player ID]\r\nPlayer ID=5\r\n[Other]\r\nKey=value\r\n");
     ASSERT_TRUE(SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_HIDDEN));
 
-    SaveSettings(settings);
+    SaveSettings(settings, {});
 
     EXPECT_EQ(LoadSettings(), settings);
     char value[64];
@@ -124,7 +159,7 @@ TEST_F(SettingsFile, UnicodeRewriteKeepsEveryEntryAndNeverReplacesAFileItCannotR
     ASSERT_TRUE(SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_NORMAL));
     WriteText(path_, "[Other]\r\nKey=value\r\n");  // ANSI again, to be rewritten
     MakeUnreadable(path_);
-    EXPECT_THROW(SaveSettings(settings), EIniFileException);
+    EXPECT_THROW(SaveSettings(settings, {}), EIniFileException);
     EXPECT_FALSE(CanRead(path_)) << "config.ini was replaced by a new file";
     // Wine deletes no file it cannot open, but lets one be moved over it.
     WriteText(path_ + ".gone", "");

@@ -1,0 +1,80 @@
+#include "RememberedServers.h"
+
+#include <algorithm>
+
+#include "AsciiCase.h"
+#include "NumericHost.h"
+#include "SavedPlayerId.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+// The text up to the next blank, taken off the front of `text`.
+std::string_view TakeWord(std::string_view& text) {
+    const size_t end = std::min(text.find(' '), text.size());
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    return word;
+}
+
+}  // namespace
+
+bool SameServer(const RememberedServer& a, const RememberedServer& b) {
+    if (a.domainName.empty() != b.domainName.empty()) return false;
+    return a.domainName.empty() ? a.address == b.address : SameName(a.domainName, b.domainName);
+}
+
+std::vector<RememberedServer> RememberLaunch(std::vector<RememberedServer> servers, const RememberedServer& server) {
+    std::erase_if(servers, [&](const RememberedServer& entry) { return SameServer(entry, server); });
+    servers.insert(servers.begin(), server);
+    if (servers.size() > kMaxRememberedServers) servers.resize(kMaxRememberedServers);
+    return servers;
+}
+
+std::string FormatRememberedServer(const RememberedServer& server) {
+    std::string text = DottedAddress(server.address) + " " + std::to_string(server.playerId);
+    if (!server.domainName.empty()) text += " " + server.domainName;
+    return text;
+}
+
+std::optional<RememberedServer> ParseRememberedServer(std::string_view text) {
+    std::string_view rest = text;
+    const std::optional<AddressBytes> address = NumericHostAddress(std::string(TakeWord(rest)));
+    const std::optional<int32_t> playerId = SavedPlayerId(TakeWord(rest));
+    if (!address || !playerId) return std::nullopt;
+    const RememberedServer server{*address, std::string(rest), *playerId};
+    // Only as the launcher writes one: no other spelling of the address, no blanks around the name.
+    if (FormatRememberedServer(server) != text || TrimmedName(server.domainName) != server.domainName) return std::nullopt;
+    return server;
+}
+
+std::string RememberedServerText(const RememberedServer& server) {
+    const std::string playerId = "player ID " + std::to_string(server.playerId);
+    if (server.domainName.empty()) return DottedAddress(server.address) + " (" + playerId + ")";
+    return server.domainName + " (" + DottedAddress(server.address) + ", " + playerId + ")";
+}
+
+RememberedServer ServerOf(const LauncherSettings& settings, const AddressBytes& address) {
+    return {address, settings.AddressFromDomainName ? TrimmedName(settings.DomainName) : "", settings.PlayerId};
+}
+
+LauncherSettings WithServer(LauncherSettings settings, const RememberedServer& server) {
+    std::string* parts[] = {&settings.AddressPart1, &settings.AddressPart2, &settings.AddressPart3, &settings.AddressPart4};
+    for (size_t part = 0; part < server.address.size(); ++part) *parts[part] = std::to_string(server.address[part]);
+    settings.DomainName = server.domainName;
+    settings.AddressFromDomainName = !server.domainName.empty();
+    settings.PlayerId = server.playerId;
+    return settings;
+}
+
+std::string TrimmedName(std::string_view name) {
+    while (!name.empty() && IsBlank(name.front())) name.remove_prefix(1);
+    while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
+    return std::string(name);
+}

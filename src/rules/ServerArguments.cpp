@@ -1,0 +1,73 @@
+#include "ServerArguments.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "CommandLine.h"
+#include "IntegerRule.h"
+#include "Messages.h"
+#include "NumericHost.h"
+#include "SavedPlayerId.h"
+#include "SpinRules.h"
+
+namespace {
+
+// Four parts by the integer rule, each a byte; nothing for anything else.
+std::optional<AddressBytes> AddressOf(const std::string& text) {
+    AddressBytes address{};
+    size_t start = 0;
+    for (size_t part = 0; part < address.size(); ++part) {
+        const size_t end = part + 1 < address.size() ? text.find('.', start) : text.size();
+        if (end == std::string::npos) return std::nullopt;
+        const std::optional<int32_t> value = TryStrToInt(std::string_view(text).substr(start, end - start));
+        if (!value || *value < 0 || *value > 255) return std::nullopt;
+        address[part] = static_cast<uint8_t>(*value);
+        start = end + 1;
+    }
+    return address;
+}
+
+bool FieldHolds(const std::string& name) {
+    const bool controls = std::any_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+    return !name.empty() && !controls && TrimmedName(name) == name;
+}
+
+std::string Quoted(const std::string& word) { return "\"" + word + "\""; }
+
+}  // namespace
+
+std::string ServerArguments(const RememberedServer& server) {
+    std::string arguments = DottedAddress(server.address) + " " + std::to_string(server.playerId);
+    if (!server.domainName.empty()) arguments += " " + QuotedWord(server.domainName);
+    return arguments;
+}
+
+std::variant<RememberedServer, std::string> ServerOfArguments(const std::vector<std::string>& words) {
+    if (words.size() < 2 || words.size() > 3) {
+        return std::string(Messages::kInvalidShortcut) +
+               "\nAfter /launch, a shortcut names the server IP address, the player ID and, where the address is "
+               "looked up, the server domain name: this one names " +
+               std::to_string(words.size()) + (words.size() == 1 ? " word." : " words.");
+    }
+    const std::optional<AddressBytes> address = AddressOf(words[0]);
+    if (!address) {
+        return std::string(Messages::kInvalidAddress) + "\nThe shortcut names the server IP address " +
+               Quoted(words[0]) + ", not four whole numbers from 0 to 255 joined by dots.";
+    }
+    const std::optional<int32_t> playerId = SavedPlayerId(words[1]);
+    if (!playerId) {
+        return std::string(Messages::kInvalidPlayerId) + "\nThe shortcut names the player ID " + Quoted(words[1]) +
+               ", not a whole number from " + std::to_string(kPlayerIdRange.min) + " to " +
+               std::to_string(kPlayerIdRange.max) + ".";
+    }
+    const std::string name = words.size() == 3 ? words[2] : "";
+    if (words.size() == 3 && !FieldHolds(name)) {
+        return std::string(Messages::kInvalidShortcut) + "\nThe shortcut names a server domain name that the "
+               "launcher's field cannot hold: it is empty, has blanks around it or holds a line break or another "
+               "control character.";
+    }
+    return RememberedServer{*address, name, *playerId};
+}
