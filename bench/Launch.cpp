@@ -19,9 +19,11 @@
 #include "Stopwatch.h"
 #include "WindowTwin.h"
 #include "core/GameFilesBefore.h"
+#include "core/LaunchClient.h"
 #include "core/PatchClient.h"
 #include "core/PlayerFile.h"
 #include "core/SettingsFile.h"
+#include "lookup/TimedLookup.h"
 #include "ui/ControlIds.h"
 #include "win32/LaunchLock.h"
 
@@ -87,15 +89,17 @@ double TwinLaunchMs(const ProgramCopy& twin, const std::string& client, const st
 }
 
 // The one-click path: the launcher started as its desktop shortcut starts it, with /launch from its
-// own folder, until the client it starts runs.
-double ShortcutLaunchMs(const LauncherCopy& copy, const std::string& client, const std::string& record) {
-    copy.Configure(client);
+// own folder, until the client it starts runs; `byName`, for a server whose address came from its
+// name, which the one click looks up first.
+double ShortcutLaunchMs(const LauncherCopy& copy, const std::string& client, const std::string& record,
+                        bool byName = false) {
+    copy.Configure(client, byName);
     DeleteFileA(record.c_str());
     RecordVariable variable(record);
     Stopwatch watch;
     Child launcher(copy.exe(), "/launch", copy.folder());
     const ClientRun run = WaitForClient(watch, record, "the client started by /launch");
-    if (RecordValue(run.record, "server") != LauncherCopy::kAddress)
+    if (RecordValue(run.record, "server") != (byName ? LauncherCopy::kNameAddress : LauncherCopy::kAddress))
         throw std::runtime_error("the client started by /launch did not find its address patched in");
     WaitForLaunchEnd(launcher, client, "the launcher started with /launch");
     if (launcher.ExitCode() != 0) throw std::runtime_error("the launcher started with /launch did not launch");
@@ -125,6 +129,15 @@ double DirectStartMs(const std::string& client, const std::string& record) {
     const double ms = WaitForClient(watch, record, "the client started directly").ms;
     if (!started.WaitForExit(10000)) throw std::runtime_error("the client started directly did not end");
     return ms;
+}
+
+// The lookup the one click by name makes, alone in this process.
+double LookupAloneMs() {
+    Stopwatch watch;
+    const std::optional<ResolveOutcome> found = ResolveWithin(LauncherCopy::kName, kOneClickLookupMs);
+    if (!found || found->error != 0 || found->address != LauncherCopy::kNameAddress)
+        throw std::runtime_error(std::string("the lookup of ") + LauncherCopy::kName + " failed");
+    return watch.ElapsedMs();
 }
 
 // One step of a launch, run alone in this process, in milliseconds.
@@ -177,9 +190,12 @@ void MeasureLaunch(Results& results, const Plan& plan, const TestClients& client
     LaunchMs(copy, large, record);
     TwinLaunchMs(twin, small, record);
     ShortcutLaunchMs(copy, small, record);
+    ShortcutLaunchMs(copy, small, record, true);
+    LookupAloneMs();
     StarterLaunchMs(starter, small, record);
     StarterLaunchMs(starterWithRuntime, small, record);
-    std::vector<double> smallMs, largeMs, twinMs, shortcutMs, starterMs, runtimeMs, smallDirectMs, largeDirectMs;
+    std::vector<double> smallMs, largeMs, twinMs, shortcutMs, byNameMs, lookupMs, starterMs, runtimeMs, smallDirectMs,
+        largeDirectMs;
     for (int round = 0; round < plan.launchRuns; ++round) {
         TakeTurns(
             round, [&] { smallMs.push_back(LaunchMs(copy, small, record)); },
@@ -187,6 +203,8 @@ void MeasureLaunch(Results& results, const Plan& plan, const TestClients& client
         TakeTurns(
             round, [&] { twinMs.push_back(TwinLaunchMs(twin, small, record)); },
             [&] { shortcutMs.push_back(ShortcutLaunchMs(copy, small, record)); },
+            [&] { byNameMs.push_back(ShortcutLaunchMs(copy, small, record, true)); },
+            [&] { lookupMs.push_back(LookupAloneMs()); },
             [&] { starterMs.push_back(StarterLaunchMs(starter, small, record)); },
             [&] { runtimeMs.push_back(StarterLaunchMs(starterWithRuntime, small, record)); },
             [&] { smallDirectMs.push_back(DirectStartMs(small, record)); },
@@ -206,6 +224,12 @@ void MeasureLaunch(Results& results, const Plan& plan, const TestClients& client
     results.Ratio("one click (/launch) to client running, 300 KB client (floor: a windowless starter that only "
                   "starts the client and waits for it to be ready)",
                   {Median(shortcutMs), "ms"}, {Median(starterMs), "ms"}, 1.1);
+    results.Ratio("one click by name (/launch, its address from its name, looked up first) to client running, 300 KB "
+                  "client (floor: the one click without a name, plus a lookup of the same name alone)",
+                  {Median(byNameMs), "ms"}, {Median(shortcutMs) + Median(lookupMs), "ms"}, 1.1);
+    results.Compare("where the one click by name's time goes: a lookup of the name alone, in the benchmark's process "
+                    "(floor: the one click without a name)",
+                    {Median(lookupMs), "ms"}, {Median(shortcutMs), "ms"});
     results.Compare("one click (/launch) to client running, 300 KB client (floor: the client started directly by the "
                     "benchmark)",
                     {Median(shortcutMs), "ms"}, {Median(smallDirectMs), "ms"});

@@ -23,10 +23,15 @@ class LauncherCopy : public ProgramCopy {
 public:
     static constexpr int32_t kPlayerId = 4321;
     static constexpr const char* kAddress = "10.0.0.1";
+    // The server of the one click by name: its address came from the name, which the machine's own
+    // hosts file gives.
+    static constexpr const char* kName = "localhost";
+    static constexpr const char* kNameAddress = "127.0.0.1";
 
     LauncherCopy() : ProgramCopy("QuillmarshLauncher.exe") {}
 
-    // Rewrites config.ini for `clientPath`, kAddress and kPlayerId, and player.dat beside the client
-    // for kPlayerId.
-    void Configure(const std::string& clientPath) const;
+    // Rewrites config.ini for `clientPath`, kAddress (or, `byName`, kName and kNameAddress) and
+    // kPlayerId, that server first in the list, as a launch to it leaves it; and player.dat beside
+    // the client for kPlayerId.
+    void Configure(const std::string& clientPath, bool byName = false) const;
 };

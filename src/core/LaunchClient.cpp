@@ -103,7 +103,7 @@ LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConver
     return WriteGameFilesAndStart(settings, checked);
 }
 
-LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArguments, const NameLookup& lookUp) {
+LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArguments, NameLookup lookUp) {
     // A server's shortcut names its server, taken as strictly as config.ini's values.
     std::optional<RememberedServer> named;
     if (!serverArguments.empty()) {
@@ -122,10 +122,13 @@ LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArgument
     if (!lock.held()) return refused(Messages::kAnotherLaunch);
     std::optional<SavedSettings> saved = LoadSavedSettings();
     if (!saved) return refused(Messages::kNothingSaved);
-    LauncherSettings settings = saved->settings;
+    LauncherSettings& settings = saved->settings;
+    // A server's shortcut saves its server as a Launch does; plain settings taken as saved are
+    // saved again only where the launch changes them.
+    bool changed = named.has_value();
     std::optional<std::string> playerIdRefusal;
     if (named) {
-        settings = WithServer(settings, *named);
+        settings = WithServer(std::move(settings), *named);
     } else if (const std::optional<int32_t> playerId = SavedPlayerId(saved->playerIdText)) {
         settings.PlayerId = *playerId;
     } else {
@@ -137,15 +140,14 @@ LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArgument
     if (!playerIdRefusal && settings.AddressFromDomainName && !name.empty()) {
         const NameLookupResult found = lookUp(name);
         if (!found.address) return refused(NameLookupRefusal(name, found.failure));
-        settings = WithServer(settings, {*found.address, name, settings.PlayerId});
+        changed = changed || found.address != ConvertAddress(settings);
+        settings = WithServer(std::move(settings), {*found.address, name, settings.PlayerId});
     }
     const auto checks = CheckSettings(settings, playerIdRefusal);
     if (const auto* refusal = std::get_if<std::string>(&checks)) return refused(*refusal, playerIdRefusal.has_value());
     const CheckedSettings& checked = std::get<CheckedSettings>(checks);
-    // Saved as a Launch saves them where the launch changes config.ini: settings taken as saved,
-    // whose server is first in the list already, are not written again.
     const RememberedServer server = ServerOf(settings, checked.address);
-    if (settings != saved->settings || saved->servers.empty() || saved->servers.front() != server) {
+    if (changed || saved->servers.empty() || saved->servers.front() != server) {
         const std::vector<RememberedServer> remembered = RememberLaunch(saved->servers, server);
         if (auto failure = Step(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings, remembered); })) {
             return refused(*failure);

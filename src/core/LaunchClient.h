@@ -61,7 +61,7 @@ struct NameLookupResult {
     std::optional<AddressBytes> address;
     std::string failure;
 };
-using NameLookup = std::function<NameLookupResult(const std::string& name)>;
+using NameLookup = NameLookupResult (*)(const std::string& name);
 
 // The Launch of a one-click shortcut (/launch): LaunchClient with config.ini's settings, read under
 // the launch lock, taken only as a Launch saves them: with no config.ini, or a player ID that is
@@ -71,4 +71,4 @@ using NameLookup = std::function<NameLookupResult(const std::string& name)>;
 // (`lookUp`) and the launch goes to the address found; a failed lookup refuses, naming the name
 // and why. config.ini is saved only where the launch changes it: another server or address, or a
 // server not yet first in the remembered list.
-LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArguments, const NameLookup& lookUp);
+LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArguments, NameLookup lookUp);

@@ -4,11 +4,12 @@
 
 #include "OriginalClient.h"
 #include "rules/ClientPath.h"
+#include "rules/Joined.h"
 #include "rules/RunErrors.h"
 #include "win32/SystemErrorText.h"
 
 std::string FailureMessage(const char* firstLine, LaunchStep step, int errorCode, const std::string& folder) {
-    return std::string(firstLine) + "\n" + LaunchFailureCause(step, errorCode, folder, FileErrorText(errorCode));
+    return Joined({firstLine, "\n", LaunchFailureCause(step, errorCode, folder, FileErrorText(errorCode))});
 }
 
 std::optional<std::string> RunStep(const char* firstLine, LaunchStep step, const std::string& folder,
@@ -17,15 +18,15 @@ std::optional<std::string> RunStep(const char* firstLine, LaunchStep step, const
         run();
         return std::nullopt;
     } catch (const EOriginalDamaged& error) {
-        return std::string(firstLine) + "\n" + DamagedRecordCause(error.RecordPath());
+        return Joined({firstLine, "\n", DamagedRecordCause(error.RecordPath())});
     } catch (const EOriginalNotKept& error) {
         const std::string_view recordFolder = DirectoryPart(error.RecordPath());
-        return std::string(firstLine) + "\n" +
-               LaunchFailureCause(LaunchStep::KeepingOriginal, error.ErrorCode(), std::string(recordFolder),
-                                  FileErrorText(error.ErrorCode()), error.RecordPath().substr(recordFolder.size()));
+        return Joined({firstLine, "\n",
+                       LaunchFailureCause(LaunchStep::KeepingOriginal, error.ErrorCode(), std::string(recordFolder),
+                                          FileErrorText(error.ErrorCode()), error.RecordPath().substr(recordFolder.size()))});
     } catch (const ECodedError& error) {
         return FailureMessage(firstLine, step, error.ErrorCode(), folder);
     } catch (const std::exception& error) {
-        return std::string(firstLine) + "\n" + LaunchFailureCause(step, 0, folder, error.what());
+        return Joined({firstLine, "\n", LaunchFailureCause(step, 0, folder, error.what())});
     }
 }

@@ -1,7 +1,6 @@
 #include "OriginalClient.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -178,23 +177,21 @@ RestoreResult RestoreLocked(const std::string& clientPath, RestoreDetail& detail
     return RestoreResult::Restored;
 }
 
-RestoreOutcome Restore(const std::function<std::string()>& clientPathOf) {
+// `clientPath`, or where it is null, the one config.ini names, read once the lock is held.
+RestoreOutcome Restore(const std::string* knownPath) {
     RestoreResult result = RestoreResult::AnotherLaunch;
     RestoreDetail detail;
     std::string clientPath;
     if (const LaunchLock lock(kLaunchLockWaitMs); lock.held()) {
         try {
-            clientPath = clientPathOf();
+            clientPath = knownPath ? *knownPath : LoadSettings().ClientPath;
             result = RestoreLocked(clientPath, detail);
-        } catch (const EOriginalNotKept& error) {
-            result = RestoreResult::FileError;
-            detail.recordPath = error.RecordPath();
-            detail.errorCode = error.ErrorCode();
-            detail.systemText = FileErrorText(error.ErrorCode());
         } catch (const EInOutError& error) {
+            const auto* record = dynamic_cast<const EOriginalNotKept*>(&error);
+            if (record) detail.recordPath = record->RecordPath();
             // Too short to hold the span: not the client any record was made from.
-            result = error.ErrorCode() == EInOutError::kReadBeyondEnd ? RestoreResult::ClientChanged
-                                                                       : RestoreResult::FileError;
+            result = !record && error.ErrorCode() == EInOutError::kReadBeyondEnd ? RestoreResult::ClientChanged
+                                                                                 : RestoreResult::FileError;
             detail.errorCode = error.ErrorCode();
             detail.systemText = FileErrorText(error.ErrorCode());
         }
@@ -204,10 +201,6 @@ RestoreOutcome Restore(const std::function<std::string()>& clientPathOf) {
 
 }  // namespace
 
-RestoreOutcome RestoreOriginal(const std::string& clientPath) {
-    return Restore([&] { return clientPath; });
-}
+RestoreOutcome RestoreOriginal(const std::string& clientPath) { return Restore(&clientPath); }
 
-RestoreOutcome RestoreSavedClient() {
-    return Restore([] { return LoadSettings().ClientPath; });
-}
+RestoreOutcome RestoreSavedClient() { return Restore(nullptr); }

@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "rules/IntegerRule.h"
 #include "rules/RunErrors.h"
@@ -11,13 +12,20 @@
 
 namespace {
 
-constexpr const char* kClientSection = "Path to client.exe";
-constexpr const char* kAddressSection = "Server IP address";
-constexpr const char* kDomainSection = "Server domain name";
-constexpr const char* kPlayerSection = "Player ID";
+// The seven entries in their order: each value's section and key.
+struct Entry {
+    std::string_view section;
+    std::string_view key;
+};
+constexpr Entry kEntries[] = {
+    {"Path to client.exe", "Path to client.exe"}, {"Server IP address", "Part 1"},
+    {"Server IP address", "Part 2"},               {"Server IP address", "Part 3"},
+    {"Server IP address", "Part 4"},               {"Server domain name", "Server domain name"},
+    {"Player ID", "Player ID"},
+};
 // The launcher's own section, which no reader of the seven values needs to know.
-constexpr const char* kLauncherSection = "Quillmarsh Launcher";
-constexpr const char* kFromNameKey = "Address looked up from the domain name";
+constexpr std::string_view kLauncherSection = "Quillmarsh Launcher";
+constexpr std::string_view kFromNameKey = "Address looked up from the domain name";
 
 std::string ServerKey(size_t index) { return "Server " + std::to_string(index + 1); }
 
@@ -25,7 +33,7 @@ bool IsAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-void WriteText(const ProfileFile& file, const char* section, const char* key, const std::string& value) {
+void WriteText(const ProfileFile& file, std::string_view section, std::string_view key, std::string_view value) {
     if (unsigned long error = file.Write(section, key, value)) throw EInOutError(static_cast<int>(error));
 }
 
@@ -33,13 +41,9 @@ SavedSettings ReadSettings() {
     const ProfileFile file(SettingsFilePath());
     SavedSettings saved;
     LauncherSettings& settings = saved.settings;
-    settings.ClientPath = file.Read(kClientSection, kClientSection);
-    settings.AddressPart1 = file.Read(kAddressSection, "Part 1");
-    settings.AddressPart2 = file.Read(kAddressSection, "Part 2");
-    settings.AddressPart3 = file.Read(kAddressSection, "Part 3");
-    settings.AddressPart4 = file.Read(kAddressSection, "Part 4");
-    settings.DomainName = file.Read(kDomainSection, kDomainSection);
-    saved.playerIdText = file.Read(kPlayerSection, kPlayerSection);
+    std::string* values[] = {&settings.ClientPath,   &settings.AddressPart1, &settings.AddressPart2, &settings.AddressPart3,
+                             &settings.AddressPart4, &settings.DomainName,   &saved.playerIdText};
+    for (size_t i = 0; i < std::size(kEntries); ++i) *values[i] = file.Read(kEntries[i].section, kEntries[i].key);
     settings.PlayerId = TryStrToInt(saved.playerIdText).value_or(0);
     settings.AddressFromDomainName = file.Read(kLauncherSection, kFromNameKey) == "yes";
     for (size_t i = 0; i < kMaxRememberedServers; ++i) {
@@ -64,9 +68,10 @@ std::optional<SavedSettings> LoadSavedSettings() {
 void SaveSettings(const LauncherSettings& settings, const std::vector<RememberedServer>& servers) {
     const std::string path = SettingsFilePath();
     const std::string playerId = std::to_string(settings.PlayerId);
-    std::vector<const std::string*> texts = {&settings.ClientPath,   &settings.AddressPart1, &settings.AddressPart2,
-                                             &settings.AddressPart3, &settings.AddressPart4, &settings.DomainName};
-    for (const RememberedServer& server : servers) texts.push_back(&server.domainName);
+    const std::string* values[] = {&settings.ClientPath,   &settings.AddressPart1, &settings.AddressPart2, &settings.AddressPart3,
+                                   &settings.AddressPart4, &settings.DomainName,   &playerId};
+    const bool ascii = std::all_of(std::begin(values), std::end(values), [](const std::string* text) { return IsAscii(*text); }) &&
+                       std::all_of(servers.begin(), servers.end(), [](const RememberedServer& server) { return IsAscii(server.domainName); });
     try {
         // Written whole or not at all: the entries go into a copy of the file beside it, which then
         // takes its place, so a launcher killed while it saves leaves the old settings or the new,
@@ -76,23 +81,15 @@ void SaveSettings(const LauncherSettings& settings, const std::vector<Remembered
         // ASCII reads the same in every code page, so such a file stays ANSI, as other readers
         // expect. Any other text goes into the Unicode form, where it comes back exactly whatever
         // the code page of the Windows that reads it.
-        if (!std::all_of(texts.begin(), texts.end(), [](const std::string* text) { return IsAscii(*text); })) {
-            bytes = AsUnicodeProfile(bytes);
-        }
+        if (!ascii) bytes = AsUnicodeProfile(bytes);
         FileBeside copy(path, bytes);
         const ProfileFile file(copy.Path());
-        WriteText(file, kClientSection, kClientSection, settings.ClientPath);
-        WriteText(file, kAddressSection, "Part 1", settings.AddressPart1);
-        WriteText(file, kAddressSection, "Part 2", settings.AddressPart2);
-        WriteText(file, kAddressSection, "Part 3", settings.AddressPart3);
-        WriteText(file, kAddressSection, "Part 4", settings.AddressPart4);
-        WriteText(file, kDomainSection, kDomainSection, settings.DomainName);
-        WriteText(file, kPlayerSection, kPlayerSection, playerId);
+        for (size_t i = 0; i < std::size(kEntries); ++i) WriteText(file, kEntries[i].section, kEntries[i].key, *values[i]);
         // Written anew as a whole: an entry the list no longer has goes.
         if (unsigned long error = file.RemoveSection(kLauncherSection)) throw EInOutError(static_cast<int>(error));
         WriteText(file, kLauncherSection, kFromNameKey, settings.AddressFromDomainName ? "yes" : "no");
         for (size_t i = 0; i < servers.size() && i < kMaxRememberedServers; ++i) {
-            WriteText(file, kLauncherSection, ServerKey(i).c_str(), FormatRememberedServer(servers[i]));
+            WriteText(file, kLauncherSection, ServerKey(i), FormatRememberedServer(servers[i]));
         }
         file.DropCache();  // the copy's entries on disk, and no copy of it kept for the next save's
         copy.MoveIntoPlace();

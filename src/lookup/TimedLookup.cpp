@@ -13,7 +13,6 @@ namespace {
 // What the caller and the worker share; whichever ends last frees it.
 struct TimedLookup {
     std::string hostName;
-    Resolver resolver;
     Win32Handle done{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     ResolveOutcome outcome{WSANO_RECOVERY, {}};  // a resolver that fails outright counts as a failed lookup
     WinSockSession winsock;
@@ -22,7 +21,7 @@ struct TimedLookup {
 DWORD WINAPI Run(void* share) {
     const std::unique_ptr<std::shared_ptr<TimedLookup>> lookup(static_cast<std::shared_ptr<TimedLookup>*>(share));
     try {
-        (*lookup)->outcome = (*lookup)->resolver((*lookup)->hostName);
+        (*lookup)->outcome = ResolveIPv4((*lookup)->hostName);
     } catch (...) {
         // Nothing may escape a thread procedure.
     }
@@ -34,9 +33,9 @@ DWORD WINAPI Run(void* share) {
 
 std::optional<ResolveOutcome> ResolveWithin(const std::string& hostName, unsigned long timeoutMs) {
     if (const std::optional<AddressBytes> numeric = NumericHostAddress(hostName)) return ResolveOutcome{0, DottedAddress(*numeric)};
+    LoadWinSock();
     auto lookup = std::make_shared<TimedLookup>();
     lookup->hostName = hostName;
-    lookup->resolver = CurrentResolver();
     if (const int error = lookup->winsock.Error()) return ResolveOutcome{static_cast<uint16_t>(error), {}};
     if (!lookup->done.valid()) return ResolveOutcome{WSANO_RECOVERY, {}};
     auto workerShare = std::make_unique<std::shared_ptr<TimedLookup>>(lookup);

@@ -4,6 +4,7 @@
 
 #include "ClientPath.h"
 #include "PlayerRecord.h"
+#include "Joined.h"
 #include "RunErrors.h"
 
 namespace {
@@ -55,71 +56,78 @@ std::string PlainFileError(int errorCode, const std::string& file, const std::st
     switch (errorCode) {
         case kSharingViolation:
         case kLockViolation:
-            if (keeper == FileKeeper::Game) {
-                return file + " is in use by another program. Is the game running? Close it and " + retry + ".";
-            }
-            return file + " is in use by another program, such as a backup tool or a virus scanner. Wait until it "
-                          "lets go of the file, then " + retry + ".";
+            return Joined({file,
+                           keeper == FileKeeper::Game
+                               ? " is in use by another program. Is the game running? Close it and "
+                               : " is in use by another program, such as a backup tool or a virus scanner. Wait until "
+                                 "it lets go of the file, then ",
+                           retry, "."});
         case kAccessDenied:
         case kWriteProtected:
-            return "Windows denied access to " + file + " in " + FolderAsShown(folder) +
-                   ". The file may be read-only, or the folder may need other rights.";
+            return Joined({"Windows denied access to ", file, " in ", FolderAsShown(folder),
+                           ". The file may be read-only, or the folder may need other rights."});
         case kHandleDiskFull:
         case kDiskFullCode:
         case EInOutError::kDiskFull:
-            return "the disk is full. Free some space on it and " + retry + ".";
+            return Joined({"the disk is full. Free some space on it and ", retry, "."});
     }
     return "";
 }
 
 std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string& folderPath,
                                const std::string& systemText, const std::string& fileName) {
-    const std::string file = fileName.empty() ? FileName(step) : fileName;
-    const std::string failed = std::string(StepName(step)) + " failed: ";
+    const std::string_view file = fileName.empty() ? std::string_view(FileName(step)) : std::string_view(fileName);
+    const std::string_view failed = " failed: ";
     if ((errorCode == kAccessDenied || errorCode == kWriteProtected) && step == LaunchStep::SavingSettings) {
-        return failed + "Windows does not let the launcher write in its folder, " + FolderAsShown(folderPath) +
-               ". Move the launcher to a folder you can write to, such as one in your Documents.";
+        return Joined({StepName(step), failed, "Windows does not let the launcher write in its folder, ",
+                       FolderAsShown(folderPath),
+                       ". Move the launcher to a folder you can write to, such as one in your Documents."});
     }
     if (errorCode == EInOutError::kReadBeyondEnd && step == LaunchStep::PatchingClient) {
-        return failed + "the file is too short to be the game's client. Choose the game's own client.exe.";
+        return Joined({StepName(step), failed,
+                       "the file is too short to be the game's client. Choose the game's own client.exe."});
     }
     if (errorCode == kFileExists && step == LaunchStep::KeepingOriginal) {
-        return failed + "a file named " + file + " in " + FolderAsShown(folderPath) +
-               " is not the launcher's, and it is never written over. Move it elsewhere and press Launch again.";
+        return Joined({StepName(step), failed, "a file named ", file, " in ", FolderAsShown(folderPath),
+                       " is not the launcher's, and it is never written over. Move it elsewhere and press Launch "
+                       "again."});
     }
     if (errorCode == kBadExeFormat && step == LaunchStep::StartingClient) {
-        return failed + "the file is not a program Windows can run. Choose the game's own client.exe.";
+        return Joined({StepName(step), failed,
+                       "the file is not a program Windows can run. Choose the game's own client.exe."});
     }
     const bool launchers = step == LaunchStep::SavingSettings || step == LaunchStep::KeepingOriginal;
-    const std::string plain = PlainFileError(errorCode, file, folderPath, "press Launch again",
+    const std::string plain = PlainFileError(errorCode, std::string(file), folderPath, "press Launch again",
                                              launchers ? FileKeeper::Launcher : FileKeeper::Game);
-    if (!plain.empty()) return failed + plain;
-    return failed + (systemText.empty() ? InOutErrorText(errorCode) : systemText);
+    return Joined({StepName(step), failed,
+                   !plain.empty() ? std::string_view(plain)
+                                  : systemText.empty() ? std::string_view(InOutErrorText(errorCode)) : systemText});
 }
 
 std::string DamagedRecordWords(const std::string& recordPath) {
-    return "The record of its original, " + recordPath +
-           ", is damaged, and no other copy of it can be read: the launcher can no longer give the client's original "
-           "server address back. To get the original client back, repair the game with its own repair tool, or "
-           "reinstall it.";
+    return Joined({"The record of its original, ", recordPath,
+                   ", is damaged, and no other copy of it can be read: the launcher can no longer give the client's "
+                   "original server address back. To get the original client back, repair the game with its own repair "
+                   "tool, or reinstall it."});
 }
 
 std::string DamagedRecordCause(const std::string& recordPath) {
-    return std::string(StepName(LaunchStep::KeepingOriginal)) + " failed. " + DamagedRecordWords(recordPath) +
-           " The launcher never writes over the damaged record. Only to accept the client's present bytes as its "
-           "original, move that file elsewhere and press Launch again.";
+    return Joined({StepName(LaunchStep::KeepingOriginal), " failed. ", DamagedRecordWords(recordPath),
+                   " The launcher never writes over the damaged record. Only to accept the client's present bytes as "
+                   "its original, move that file elsewhere and press Launch again."});
 }
 
 std::string DeviceNameCause(const std::string& clientPath, const std::string& device) {
-    return "Windows takes a file named " + clientPath.substr(DirectoryPart(clientPath).size()) + " for its device " +
-           device + ", so the launcher cannot open it. Rename the client, or choose the game's own client.exe.";
+    return Joined({"Windows takes a file named ", std::string_view(clientPath).substr(DirectoryPart(clientPath).size()),
+                   " for its device ", device,
+                   ", so the launcher cannot open it. Rename the client, or choose the game's own client.exe."});
 }
 
 std::string PutBackNote(const std::string& clientNotPutBack, const std::string& playerNotPutBack) {
     if (clientNotPutBack.empty() && playerNotPutBack.empty()) return " The game's files were left as they were.";
-    return "\nPutting the game's files back failed too: " +
-           (clientNotPutBack.empty() ? std::string("client.exe is as it was") : clientNotPutBack) + "; " +
-           (playerNotPutBack.empty() ? std::string("player.dat is as it was") : playerNotPutBack) + ".";
+    return Joined({"\nPutting the game's files back failed too: ",
+                   clientNotPutBack.empty() ? std::string_view("client.exe is as it was") : clientNotPutBack, "; ",
+                   playerNotPutBack.empty() ? std::string_view("player.dat is as it was") : playerNotPutBack, "."});
 }
 
 std::string ClientNotPutBack(const AddressBytes& address, bool opened, const std::string& reason) {
@@ -130,7 +138,7 @@ std::string ClientNotPutBack(const AddressBytes& address, bool opened, const std
         if (part > 0) text += '.';
         text += std::to_string(address[part]);
     }
-    return text += " (" + reason + ")";
+    return Joined({text, " (", reason, ")"});
 }
 
 std::string ClientChangedSinceLaunch() {
@@ -141,5 +149,5 @@ std::string PlayerFileNotPutBack(const std::optional<std::vector<uint8_t>>& now,
                            const std::optional<std::vector<uint8_t>>& before, const std::string& reason) {
     const std::string state = !nowReadable ? "cannot be read" : now ? "holds " + PlayerFileWords(*now) : "is missing";
     const std::string was = before ? "it held " + PlayerFileWords(*before) : std::string("there was none");
-    return "player.dat " + state + ", where before this launch " + was + " (" + reason + ")";
+    return Joined({"player.dat ", state, ", where before this launch ", was, " (", reason, ")"});
 }

@@ -1,5 +1,7 @@
 #include "NameLookupFailure.h"
 
+#include "Joined.h"
+
 namespace {
 
 // WinSock's codes for a lookup that found nothing.
@@ -11,21 +13,23 @@ constexpr uint16_t kNoData = 11004;
 }  // namespace
 
 std::string LookupFailureWords(uint16_t error) {
-    switch (error) {
-        case kHostNotFound: return "the name is not known";
-        case kTryAgain: return "no name server answered";
-        case kNoRecovery: return "the name server failed";
-        case kNoData: return "the name has no IPv4 address";
-    }
-    return "error " + std::to_string(error);
+    const char* words = error == kHostNotFound ? "the name is not known"
+                        : error == kTryAgain   ? "no name server answered"
+                        : error == kNoRecovery ? "the name server failed"
+                        : error == kNoData     ? "the name has no IPv4 address"
+                                               : nullptr;
+    return words ? words : Joined({"error ", std::to_string(error)});
 }
 
 std::string LookupTimeoutWords(unsigned long waitedMs) {
-    return "no answer came within " + std::to_string(waitedMs / 1000) + " seconds";
+    return Joined({"no answer came within ", std::to_string(waitedMs / 1000), " seconds"});
 }
 
 std::string NameLookupRefusal(const std::string& name, const std::string& why) {
-    return "Could not look up " + name + ".\nThe server's address came from its domain name, so the one-click "
-           "launch looks the name up first, and the lookup failed: " + why +
-           ". Nothing was launched. Press Get IP address to look it up again, or Launch to play on the address shown.";
+    return Joined({"Could not look up ", name,
+                   ".\nThe server's address came from its domain name, so the one-click launch looks the name up "
+                   "first, and the lookup failed: ",
+                   why,
+                   ". Nothing was launched. Press Get IP address to look it up again, or Launch to play on the "
+                   "address shown."});
 }

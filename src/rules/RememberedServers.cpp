@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AsciiCase.h"
+#include "Joined.h"
 #include "NumericHost.h"
 #include "SavedPlayerId.h"
 
@@ -38,9 +39,8 @@ std::vector<RememberedServer> RememberLaunch(std::vector<RememberedServer> serve
 }
 
 std::string FormatRememberedServer(const RememberedServer& server) {
-    std::string text = DottedAddress(server.address) + " " + std::to_string(server.playerId);
-    if (!server.domainName.empty()) text += " " + server.domainName;
-    return text;
+    return Joined({DottedAddress(server.address), " ", std::to_string(server.playerId),
+                   server.domainName.empty() ? "" : " ", server.domainName});
 }
 
 std::optional<RememberedServer> ParseRememberedServer(std::string_view text) {
@@ -55,9 +55,11 @@ std::optional<RememberedServer> ParseRememberedServer(std::string_view text) {
 }
 
 std::string RememberedServerText(const RememberedServer& server) {
-    const std::string playerId = "player ID " + std::to_string(server.playerId);
-    if (server.domainName.empty()) return DottedAddress(server.address) + " (" + playerId + ")";
-    return server.domainName + " (" + DottedAddress(server.address) + ", " + playerId + ")";
+    const std::string address = DottedAddress(server.address);
+    const bool named = !server.domainName.empty();
+    return Joined({named ? std::string_view(server.domainName) : std::string_view(address), " (",
+                   named ? std::string_view(address) : std::string_view(), named ? ", " : "", "player ID ",
+                   std::to_string(server.playerId), ")"});
 }
 
 RememberedServer ServerOf(const LauncherSettings& settings, const AddressBytes& address) {

@@ -1,6 +1,7 @@
 #include "RestoreMessage.h"
 
 #include "ClientPath.h"
+#include "Joined.h"
 #include "LaunchFailure.h"
 #include "RunErrors.h"
 
@@ -23,7 +24,7 @@ std::string Reason(RestoreResult result, const std::string& clientPath, const Re
         case RestoreResult::NoRecord:
             return "The launcher has kept no original of this file: it keeps one when it first writes a server "
                    "address into the client.";
-        case RestoreResult::RecordDamaged: return DamagedRecordWords(detail.recordPath) + " The client is left as it is.";
+        case RestoreResult::RecordDamaged: return Joined({DamagedRecordWords(detail.recordPath), " The client is left as it is."});
         case RestoreResult::ClientChanged:
             return "The file was changed since the launcher last wrote it, by an update of the game, say: what it "
                    "holds now is its own original, and it is left as it is.";
@@ -44,9 +45,9 @@ std::string Reason(RestoreResult result, const std::string& clientPath, const Re
 }  // namespace
 
 std::string RestoreMessage(RestoreResult result, const std::string& clientPath, const RestoreDetail& detail) {
-    if (result == RestoreResult::Restored) return "The original server address is back in " + clientPath + ".";
+    if (result == RestoreResult::Restored) return Joined({"The original server address is back in ", clientPath, "."});
     // Without a path (none chosen, or config.ini not read while another launcher wrote) it names none.
     const bool named = !clientPath.empty() && result != RestoreResult::NoClientChosen;
-    const std::string subject = named ? " of " + clientPath : "";
-    return "Could not restore the original server address" + subject + ".\n" + Reason(result, clientPath, detail);
+    return Joined({"Could not restore the original server address", named ? " of " : "",
+                   named ? std::string_view(clientPath) : std::string_view(), ".\n", Reason(result, clientPath, detail)});
 }

@@ -1,6 +1,7 @@
 #include "SavedPlayerId.h"
 
 #include "IntegerRule.h"
+#include "Joined.h"
 #include "Messages.h"
 #include "SpinRules.h"
 
@@ -11,9 +12,13 @@ std::optional<int32_t> SavedPlayerId(std::string_view text) {
     return value;
 }
 
+std::string PlayerIdWords() {
+    return Joined({"a whole number from ", std::to_string(kPlayerIdRange.min), " to ", std::to_string(kPlayerIdRange.max)});
+}
+
 std::string SavedPlayerIdRefusal(const std::string& text) {
-    const std::string saved = text.empty() ? "is empty" : "is \"" + text + "\"";
-    return std::string(Messages::kInvalidPlayerId) + "\nThe Player ID saved in config.ini " + saved +
-           ", not a whole number from " + std::to_string(kPlayerIdRange.min) + " to " +
-           std::to_string(kPlayerIdRange.max) + ". Set the player ID here and press Launch, which saves it.";
+    const bool empty = text.empty();
+    return Joined({Messages::kInvalidPlayerId, "\nThe Player ID saved in config.ini ", empty ? "is empty" : "is \"",
+                   text, empty ? "" : "\"", ", not ", PlayerIdWords(),
+                   ". Set the player ID here and press Launch, which saves it."});
 }

@@ -10,5 +10,8 @@
 // above the range, hexadecimal, blanks or anything else around the digits).
 std::optional<int32_t> SavedPlayerId(std::string_view text);
 
+// What a player ID must be, as the refusals say it: "a whole number from 0 to 16581375".
+std::string PlayerIdWords();
+
 // The message of a one-click launch refused for a saved Player ID that is not so, naming it.
 std::string SavedPlayerIdRefusal(const std::string& text);

@@ -5,10 +5,10 @@
 
 #include "CommandLine.h"
 #include "IntegerRule.h"
+#include "Joined.h"
 #include "Messages.h"
 #include "NumericHost.h"
 #include "SavedPlayerId.h"
-#include "SpinRules.h"
 
 namespace {
 
@@ -35,39 +35,36 @@ bool FieldHolds(const std::string& name) {
     return !name.empty() && !controls && TrimmedName(name) == name;
 }
 
-std::string Quoted(const std::string& word) { return "\"" + word + "\""; }
-
 }  // namespace
 
 std::string ServerArguments(const RememberedServer& server) {
-    std::string arguments = DottedAddress(server.address) + " " + std::to_string(server.playerId);
-    if (!server.domainName.empty()) arguments += " " + QuotedWord(server.domainName);
-    return arguments;
+    const std::string_view named = server.domainName.empty() ? "" : " ";
+    return Joined({DottedAddress(server.address), " ", std::to_string(server.playerId), named,
+                   server.domainName.empty() ? std::string() : QuotedWord(server.domainName)});
 }
 
 std::variant<RememberedServer, std::string> ServerOfArguments(const std::vector<std::string>& words) {
     if (words.size() < 2 || words.size() > 3) {
-        return std::string(Messages::kInvalidShortcut) +
-               "\nAfter /launch, a shortcut names the server IP address, the player ID and, where the address is "
-               "looked up, the server domain name: this one names " +
-               std::to_string(words.size()) + (words.size() == 1 ? " word." : " words.");
+        return Joined({Messages::kInvalidShortcut,
+                       "\nAfter /launch, a shortcut names the server IP address, the player ID and, where the address "
+                       "is looked up, the server domain name: this one names ",
+                       std::to_string(words.size()), words.size() == 1 ? " word." : " words."});
     }
     const std::optional<AddressBytes> address = AddressOf(words[0]);
     if (!address) {
-        return std::string(Messages::kInvalidAddress) + "\nThe shortcut names the server IP address " +
-               Quoted(words[0]) + ", not four whole numbers from 0 to 255 joined by dots.";
+        return Joined({Messages::kInvalidAddress, "\nThe shortcut names the server IP address \"", words[0],
+                       "\", not four whole numbers from 0 to 255 joined by dots."});
     }
     const std::optional<int32_t> playerId = SavedPlayerId(words[1]);
     if (!playerId) {
-        return std::string(Messages::kInvalidPlayerId) + "\nThe shortcut names the player ID " + Quoted(words[1]) +
-               ", not a whole number from " + std::to_string(kPlayerIdRange.min) + " to " +
-               std::to_string(kPlayerIdRange.max) + ".";
+        return Joined({Messages::kInvalidPlayerId, "\nThe shortcut names the player ID \"", words[1],
+                       "\", not ", PlayerIdWords(), "."});
     }
     const std::string name = words.size() == 3 ? words[2] : "";
     if (words.size() == 3 && !FieldHolds(name)) {
-        return std::string(Messages::kInvalidShortcut) + "\nThe shortcut names a server domain name that the "
-               "launcher's field cannot hold: it is empty, has blanks around it or holds a line break or another "
-               "control character.";
+        return Joined({Messages::kInvalidShortcut,
+                       "\nThe shortcut names a server domain name that the launcher's field cannot hold: it is empty, "
+                       "has blanks around it or holds a line break or another control character."});
     }
     return RememberedServer{*address, name, *playerId};
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Joined.h"
 #include "Messages.h"
 #include "NumericHost.h"
 #include "TextCut.h"
@@ -28,20 +29,20 @@ std::string ShortcutName(const RememberedServer& server) {
 }
 
 std::string ShortcutDescription(const RememberedServer& server) {
-    return "Launches Vorthane on " + ServerWords(server) +
-           (server.domainName.empty() ? "" : " (looked up at each launch)");
+    return Joined({"Launches Vorthane on ", ServerWords(server),
+                   server.domainName.empty() ? "" : " (looked up at each launch)"});
 }
 
 std::string ShortcutMadeMessage(const RememberedServer& server) {
-    const std::string lookup = server.domainName.empty() ? "" : ", looking its address up at each launch,";
-    return "The shortcut \"" + ShortcutName(server) + "\" is on your desktop. It starts the game on " +
-           ServerWords(server) + lookup + " for player ID " + std::to_string(server.playerId) +
-           "; if anything is wrong then, the launcher opens so you can fix it.";
+    return Joined({"The shortcut \"", ShortcutName(server), "\" is on your desktop. It starts the game on ",
+                   ServerWords(server), server.domainName.empty() ? "" : ", looking its address up at each launch,",
+                   " for player ID ", std::to_string(server.playerId),
+                   "; if anything is wrong then, the launcher opens so you can fix it."});
 }
 
 std::string ShortcutPathRefusedMessage(const std::string& launcherPath, const std::string& readBack) {
-    return std::string(Messages::kShortcutNotMade) + "\nA shortcut on this Windows cannot hold the launcher's path, " +
-           launcherPath + " (it read back as \"" + readBack +
-           "\"), nor its short form. Move the launcher to a folder whose name has only letters of your Windows' "
-           "language, then make the shortcut again.";
+    return Joined({Messages::kShortcutNotMade, "\nA shortcut on this Windows cannot hold the launcher's path, ",
+                   launcherPath, " (it read back as \"", readBack,
+                   "\"), nor its short form. Move the launcher to a folder whose name has only letters of your "
+                   "Windows' language, then make the shortcut again."});
 }

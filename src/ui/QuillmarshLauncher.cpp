@@ -91,7 +91,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     if (option == LauncherOption::Launch && LaunchFromCommandLine(command.arguments, refusal, request)) return 0;
     int exitCode = 1;
     ReportingErrors(nullptr, [&] {
-        TForm1 Form1(instance, std::move(request));
+        TForm1 Form1(instance, request);
         Form1.Show(showCommand);
         // A refused one-click launch: the window the player can fix it in, with the reason.
         if (refusal) ShowMessage(Form1.Handle(), *refusal);

@@ -25,13 +25,17 @@
 
 namespace {
 
+std::array<std::string, 4> AddressTexts(const LauncherSettings& settings) {
+    return {settings.AddressPart1, settings.AddressPart2, settings.AddressPart3, settings.AddressPart4};
+}
+
 // Posted once a server is picked from the domain name field's list: the combo box puts the entry's
 // text into the field just before it says so, and the fill must come after.
 constexpr UINT kServerPicked = WM_APP + 1;
 
 }  // namespace
 
-TForm1::TForm1(HINSTANCE instance, StartupRequest request) : request_(std::move(request)) {
+TForm1::TForm1(HINSTANCE instance, const StartupRequest& request) : request_(request) {
     LoadCommonControls();
     RegisterForm1Class(instance, WndProc);
     CreateForm1Window(instance, this);
@@ -127,10 +131,7 @@ void TForm1::OnCreate() {
     const StartupFill fill = FormCreate();
     look_.CreateControls(hwnd_, SpinEdit1, dpi, fill);
     ServerList.Attach(Control(IDC_LABELEDEDIT3), fill.servers);
-    if (fill.settings.AddressFromDomainName) {
-        const LauncherSettings& saved = fill.settings;
-        lookedUp_ = LookedUp{saved.DomainName, {saved.AddressPart1, saved.AddressPart2, saved.AddressPart3, saved.AddressPart4}};
-    }
+    if (fill.settings.AddressFromDomainName) lookedUp_ = LookedUp{fill.settings.DomainName, AddressTexts(fill.settings)};
     EnableAddressPaste(hwnd_);
     AddSystemMenuItems(hwnd_);
     accessibleNames_.SetWhenAsked(hwnd_);
@@ -265,13 +266,15 @@ void TForm1::ShowLookupDone() {
 void TForm1::ServerPicked() {
     const std::optional<RememberedServer> server = ServerList.Selected();
     if (!server) return;
-    const LauncherSettings picked = WithServer({}, *server);
-    const std::array<std::string, 4> parts{picked.AddressPart1, picked.AddressPart2, picked.AddressPart3, picked.AddressPart4};
-    for (size_t part = 0; part < parts.size(); ++part) SetControlText(Control(kAddressFields[part]), parts[part]);
-    SetControlText(ComboEdit(Control(IDC_LABELEDEDIT3)), picked.DomainName);
-    SpinEdit1.SetValue(picked.PlayerId);
+    std::array<std::string, 4> parts;
+    for (size_t part = 0; part < parts.size(); ++part) {
+        parts[part] = std::to_string(server->address[part]);
+        SetControlText(Control(kAddressFields[part]), parts[part]);
+    }
+    SetControlText(ComboEdit(Control(IDC_LABELEDEDIT3)), server->domainName);
+    SpinEdit1.SetValue(server->playerId);
     lookedUp_.reset();
-    if (picked.AddressFromDomainName) lookedUp_ = LookedUp{picked.DomainName, parts};
+    if (!server->domainName.empty()) lookedUp_ = LookedUp{server->domainName, std::move(parts)};
 }
 
 void TForm1::RestoreOriginalClick() {
@@ -303,8 +306,7 @@ LauncherSettings TForm1::SettingsForLaunch() {
         .PlayerId = SpinEdit1.Value(),
     };
     // Neither the name nor the fields changed since the lookup filled them.
-    const std::array<std::string, 4> fields{settings.AddressPart1, settings.AddressPart2, settings.AddressPart3,
-                                            settings.AddressPart4};
-    settings.AddressFromDomainName = lookedUp_ && lookedUp_->name == settings.DomainName && lookedUp_->fields == fields;
+    settings.AddressFromDomainName =
+        lookedUp_ && lookedUp_->name == settings.DomainName && lookedUp_->fields == AddressTexts(settings);
     return settings;
 }

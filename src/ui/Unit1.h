@@ -24,7 +24,7 @@ class TForm1 {
 public:
     // Creates the window, hidden, with its controls filled by FormCreate, as a refused one click's
     // `request` asks.
-    explicit TForm1(HINSTANCE instance, StartupRequest request = {});
+    explicit TForm1(HINSTANCE instance, const StartupRequest& request = {});
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;

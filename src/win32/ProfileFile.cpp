@@ -21,7 +21,7 @@ std::wstring FromAnsiFile(const std::string& bytes) {
 
 }  // namespace
 
-std::string ProfileFile::Read(const std::string& section, const std::string& key) const {
+std::string ProfileFile::Read(std::string_view section, std::string_view key) const {
     wchar_t value[2048];
     GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), L"", value, 2048, WidePath(path_).c_str());
     return Narrow(value);
@@ -30,7 +30,7 @@ std::string ProfileFile::Read(const std::string& section, const std::string& key
 namespace {
 
 // A profile write: a null key removes the section, a null value the key. 0, or the error code.
-unsigned long WriteProfile(const std::string& path, const std::string& section, const wchar_t* key, const wchar_t* value) {
+unsigned long WriteProfile(const std::string& path, std::string_view section, const wchar_t* key, const wchar_t* value) {
     BeforeFileChange();
     if (WritePrivateProfileStringW(Widen(section).c_str(), key, value, WidePath(path).c_str())) return 0;
     const DWORD error = GetLastError();
@@ -39,11 +39,11 @@ unsigned long WriteProfile(const std::string& path, const std::string& section, 
 
 }  // namespace
 
-unsigned long ProfileFile::Write(const std::string& section, const std::string& key, const std::string& value) const {
+unsigned long ProfileFile::Write(std::string_view section, std::string_view key, std::string_view value) const {
     return WriteProfile(path_, section, Widen(key).c_str(), Widen(value).c_str());
 }
 
-unsigned long ProfileFile::RemoveSection(const std::string& section) const {
+unsigned long ProfileFile::RemoveSection(std::string_view section) const {
     return WriteProfile(path_, section, nullptr, nullptr);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // A settings file through the Windows profile API, in its wide form. The file stays in whatever
 // form it has: ANSI (what the API writes into a new file) or UTF-16LE with a byte-order mark,
@@ -12,14 +13,14 @@ public:
 
     // The value, or the empty text when the file, section or key is missing. At most 2047
     // characters come back.
-    std::string Read(const std::string& section, const std::string& key) const;
+    std::string Read(std::string_view section, std::string_view key) const;
 
     // 0, or the Windows error code when the API refused the write.
-    unsigned long Write(const std::string& section, const std::string& key, const std::string& value) const;
+    unsigned long Write(std::string_view section, std::string_view key, std::string_view value) const;
 
     // Removes a section with all its keys; one that is not there is no error. 0, or the Windows
     // error code.
-    unsigned long RemoveSection(const std::string& section) const;
+    unsigned long RemoveSection(std::string_view section) const;
 
     // Writes out and drops any copy of the file the API holds in this process (Wine keeps one per
     // process), so that the next call reads the file as it is on disk now and no stale copy is
