@@ -46,6 +46,16 @@ std::string LauncherFolder::ConfigValue(ConfigEntry entry) const {
     return Narrow(std::wstring_view(value, length));
 }
 
+void PrepareLastLaunch(const LauncherFolder& folder, const std::string& domainName, const std::string& playerId) {
+    CopyDemoClient(folder.client());
+    WriteBytes(folder.player(), {9, 0, 0, 0});
+    folder.SetConfig(kClientPathEntry, folder.client());
+    const char* parts[] = {"10", "0", "0", "1"};
+    for (int i = 0; i < 4; ++i) folder.SetConfig(kAddressEntries[i], parts[i]);
+    folder.SetConfig(kDomainNameEntry, domainName);
+    folder.SetConfig(kPlayerIdEntry, playerId);
+}
+
 TestDesktop::TestDesktop()
     : desktop_(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
                L"Desktop", REG_EXPAND_SZ, RegistryValue::Text(Widen(dir_.path()))) {}

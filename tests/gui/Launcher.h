@@ -53,6 +53,10 @@ private:
     std::string game_;
 };
 
+// config.ini as a player's last launch to 10.0.0.1 left it (the domain name and player ID given),
+// with the demo client and an old player.dat holding player ID 9.
+void PrepareLastLaunch(const LauncherFolder& folder, const std::string& domainName, const std::string& playerId);
+
 // The desktop, for the launchers a test starts: a folder of the test's own.
 class TestDesktop {
 public:

@@ -20,6 +20,19 @@ protected:
         launcher.WaitForWindow();
         return launcher;
     }
+    // Closes a launcher whose one click was refused, and expects it to end with 1, having changed
+    // nothing: config.ini holds `config`, the client `client`, player.dat player ID 9, and no client
+    // started.
+    void CloseChangingNothing(Launcher& launcher, const std::string& config, const std::vector<uint8_t>& client) {
+        PostMessageW(launcher.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        ASSERT_TRUE(launcher.WaitForExit());
+        EXPECT_EQ(launcher.ExitCode(), 1u) << "ended without launching";
+        EXPECT_EQ(ReadText(folder_.config()), config) << "config.ini is written";
+        EXPECT_EQ(ReadBytes(folder_.client()), client) << "the client is written";
+        EXPECT_EQ(ReadBytes(folder_.player()), (std::vector<uint8_t>{9, 0, 0, 0})) << "player.dat is written";
+        EXPECT_FALSE(Exists(folder_.client() + ".original")) << "a record is made";
+        EXPECT_FALSE(WaitForRecord(folder_.record(), 0)) << "the client started";
+    }
     // No message box shows now. Call it once the window has handled the input (Settle).
     void ExpectNoMessage() {
         if (auto message = FindMessageBox(launcher_->processId())) {

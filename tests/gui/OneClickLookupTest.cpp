@@ -20,13 +20,7 @@ protected:
         if (!hosts) GTEST_SKIP() << "no hosts file of the run's own: the test command makes one";
         hosts_ = hosts;
         // The last launch went to 10.0.0.1, where the name pointed then, for player 1234.
-        CopyDemoClient(folder_.client());
-        WriteBytes(folder_.player(), {9, 0, 0, 0});
-        folder_.SetConfig(kClientPathEntry, folder_.client());
-        const char* parts[] = {"10", "0", "0", "1"};
-        for (int i = 0; i < 4; ++i) folder_.SetConfig(kAddressEntries[i], parts[i]);
-        folder_.SetConfig(kDomainNameEntry, kName);
-        folder_.SetConfig(kPlayerIdEntry, "1234");
+        PrepareLastLaunch(folder_, kName, "1234");
         folder_.SetConfig(kFromNameEntry, "yes");
         folder_.SetConfig(kFirstServerEntry, std::string("10.0.0.1 1234 ") + kName);
         client_ = ReadBytes(folder_.client());
@@ -92,14 +86,7 @@ TEST_F(OneClickLookupTest, NameThatNoLongerResolvesLaunchesNothing) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(launcher.Field(kAddressFields[i]), parts[i]) << "the old address shows";
         EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT3), kName);
         EXPECT_EQ(launcher.Field(IDC_SPINEDIT1), "1234");
-        PostMessageW(launcher.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
-        ASSERT_TRUE(launcher.WaitForExit());
-        EXPECT_EQ(launcher.ExitCode(), 1u);
-        EXPECT_EQ(ReadText(folder_.config()), config) << "config.ini is written";
-        EXPECT_EQ(ReadBytes(folder_.client()), client_) << "the client is written";
-        EXPECT_EQ(ReadBytes(folder_.player()), (std::vector<uint8_t>{9, 0, 0, 0})) << "player.dat is written";
-        EXPECT_FALSE(Exists(folder_.client() + ".original")) << "a record is made";
-        EXPECT_FALSE(WaitForRecord(folder_.record(), 0)) << "the client started";
+        CloseChangingNothing(launcher, config, client_);
     }
 }
 

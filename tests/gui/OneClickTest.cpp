@@ -19,17 +19,6 @@
 
 namespace {
 
-// config.ini as a player's last launch left it, with the demo client and an old player.dat.
-void PrepareLastLaunch(const LauncherFolder& folder) {
-    CopyDemoClient(folder.client());
-    WriteBytes(folder.player(), {9, 0, 0, 0});
-    folder.SetConfig(kClientPathEntry, folder.client());
-    const char* parts[] = {"10", "0", "0", "1"};
-    for (int i = 0; i < 4; ++i) folder.SetConfig(kAddressEntries[i], parts[i]);
-    folder.SetConfig(kDomainNameEntry, "play.example.org");
-    folder.SetConfig(kPlayerIdEntry, "1234");
-}
-
 // The launch went through: the client patched and started with the saved values.
 void ExpectLaunched(const LauncherFolder& folder) {
     const std::optional<std::string> found = WaitForRecord(folder.record(), kPatienceMs);
@@ -43,7 +32,7 @@ void ExpectLaunched(const LauncherFolder& folder) {
 class OneClickTest : public LauncherTest {
 protected:
     void SetUp() override {
-        PrepareLastLaunch(folder_);
+        PrepareLastLaunch(folder_, "play.example.org", "1234");
         client_ = ReadBytes(folder_.client());
     }
 
@@ -298,7 +287,7 @@ TEST_F(OneClickTest, ShortcutRunAsTheShellRunsItLaunches) {
     for (const char* home : {"", "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0 \xD0\xA5"}) {  // "Игра Х"
         SCOPED_TRACE(home);
         const LauncherFolder folder(home);
-        PrepareLastLaunch(folder);
+        PrepareLastLaunch(folder, "play.example.org", "1234");
         const TestDesktop desktop;
         {
             Launcher launcher(folder);
@@ -386,13 +375,7 @@ TEST_F(OneClickTest, ShortcutWithAServerTheLauncherCannotTakeOpensTheWindowAndCh
         EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT2), "10") << "filled from config.ini";
         EXPECT_EQ(launcher.Field(IDC_EDIT3), "1");
         EXPECT_EQ(launcher.Field(IDC_SPINEDIT1), "1234");
-        PostMessageW(launcher.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
-        ASSERT_TRUE(launcher.WaitForExit());
-        EXPECT_EQ(launcher.ExitCode(), 1u);
-        EXPECT_EQ(ReadText(folder_.config()), config) << "config.ini is written";
-        EXPECT_EQ(ReadBytes(folder_.client()), client_) << "the client is written";
-        EXPECT_EQ(ReadBytes(folder_.player()), (std::vector<uint8_t>{9, 0, 0, 0})) << "player.dat is written";
-        EXPECT_FALSE(WaitForRecord(folder_.record(), 0)) << "the client started";
+        CloseChangingNothing(launcher, config, client_);
     }
 }
 

@@ -48,13 +48,7 @@ protected:
         Run() {
             if (!CopyFileW(WidePath(BinDir() + "\\launcher_stopping.exe").c_str(), WidePath(folder.exe()).c_str(), FALSE))
                 throw std::runtime_error("cannot copy the stopping launcher");
-            CopyDemoClient(folder.client());
-            WriteBytes(folder.player(), {9, 0, 0, 0});
-            folder.SetConfig(kClientPathEntry, folder.client());
-            const char* parts[] = {"10", "0", "0", "1"};
-            for (int i = 0; i < 4; ++i) folder.SetConfig(kAddressEntries[i], parts[i]);
-            folder.SetConfig(kDomainNameEntry, "play.example.org");
-            folder.SetConfig(kPlayerIdEntry, "9");
+            PrepareLastLaunch(folder, "play.example.org", "9");
             folder.SetConfig(kOtherProgramsEntry, "its value");
         }
         std::string beside() const { return folder.client() + ".original"; }
