@@ -44,6 +44,7 @@ DISPLAY=:$(cat "$lane/display")
 lanes_prefix=$lane/wine-$arch
 if [ -z "${WINEPREFIX:-}" ]; then
   export WINEPREFIX=$lanes_prefix
+  wait_for_lane_desktop "$lane" "$arch"
   desktop=$(cat "$lane/gui-desktop-$arch" 2>/dev/null) &&
     tr '\0' ' ' <"/proc/$desktop/cmdline" 2>/dev/null | grep -q "explorer.exe /desktop=quillmarsh-gui," &&
     export QUILLMARSH_GUI_DESKTOP=quillmarsh-gui
@@ -86,6 +87,7 @@ if [ -n "$outlived" ]; then
   if [ "$WINEPREFIX" = "$lanes_prefix" ]; then
     # Nothing of the session may hold ctest's pipe.
     start_lane_session "$lane" "$arch" "$here/bin" >/dev/null 2>&1 9>&-
+    wait_for_lane_desktop "$lane" "$arch"
     note_lane_desktop "$lane" "$arch" $((SECONDS + 60)) || true
   fi
 fi

@@ -12,10 +12,10 @@
 
 gui_desktop_tag() { echo "quillmarsh-gui ${1##*/} $2"; }  # LANE ARCH
 
-# Starts the session and returns once Wine's desktop is up (within a minute), so that no test's
-# program starts it.
+# Starts the session; desktop-up-ARCH in the lane's folder says when Wine's desktop is up, which the
+# lane's next test waits for (wait_for_lane_desktop), so that no test's program starts it.
 start_lane_session() {  # LANE ARCH BIN (the build's programs), with DISPLAY and WINEPREFIX set to the lane's
-  local loader up deadline
+  local loader up
   loader=$(wine_loader "$2")
   # One left by an earlier session (a run that was killed, another display) ends first.
   wineserver -k 2>/dev/null && wineserver -w
@@ -27,8 +27,12 @@ start_lane_session() {  # LANE ARCH BIN (the build's programs), with DISPLAY and
   [ -p "$1/idle" ] || mkfifo "$1/idle"
   "$loader" explorer /desktop=quillmarsh-gui,1024x768 cmd /k rem $(gui_desktop_tag "$1" "$2") \
     <>"$1/idle" >/dev/null 2>&1 9>&- &
-  deadline=$((SECONDS + 60))
-  until [ -e "$up" ] || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.1; done
+}
+
+# Waits until the session's desktop is up, for a minute at most.
+wait_for_lane_desktop() {  # LANE ARCH
+  local deadline=$((SECONDS + 60))
+  until [ -e "$1/desktop-up-$2" ] || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.1; done
 }
 
 # The desktop's explorer, once its kept program runs (explorer starts it only after making the

@@ -75,19 +75,17 @@ for arch in "${arches[@]}"; do
 done
 wait "${makers[@]}"
 
-# Each prefix gets its lane's display for good: a session of its own (wine-lane-session.sh).
-sessions=()
+# Each prefix gets its lane's display for good: a session of its own (wine-lane-session.sh), which
+# comes up while the first tests run.
 for lane in "${lanes[@]}"; do
   until [ -s "$lane/display" ]; do sleep 0.1; done
   for arch in "${arches[@]}"; do
     (
       export DISPLAY=:$(cat "$lane/display") WINEPREFIX=$lane/wine-$arch
       start_lane_session "$lane" "$arch" "$build/$arch/bin"
-    ) &
-    sessions+=($!)
+    )
   done
 done
-wait "${sessions[@]}"
 
 # A window test runs in its lane's desktop only once it is up, never starting it itself. The
 # desktops come up while the first tests run: this watcher names each desktop's explorer as it is
