@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +105,7 @@ protected:
             const FilesState now = run.Now();
             if (!stopped) {
                 EXPECT_GT(change, 1) << "the launcher never stopped: its test build does not stop at changes";
+                std::cout << "stopped before each of " << change - 1 << " changes to files, then ran through\n";
                 const FilesState expected = after(run);
                 EXPECT_EQ(now.settings, expected.settings);
                 EXPECT_EQ(now.player, expected.player);
