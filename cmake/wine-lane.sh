@@ -36,6 +36,7 @@ if [ -z "$lane" ]; then
   flock 9
 fi
 lane=${lane%/}
+pin_to_lane_cpu "$lane"
 
 export DISPLAY
 DISPLAY=:$(cat "$lane/display")
@@ -56,6 +57,20 @@ if [ -n "${FULL_DISKS:-}" ]; then
   export QUILLMARSH_FULL_DISK="Z:${disk//\//\\}"
 fi
 [ -z "${HOSTS_FILE:-}" ] || export QUILLMARSH_HOSTS="Z:${HOSTS_FILE//\//\\}"
+# A shortcut saved in Wine starts Wine's menu builder, which makes a Linux menu entry of it: a
+# second program for each shortcut that no test looks at.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winemenubuilder.exe=d"
+
+# A program that runs its tests in the lane's desktop (QUILLMARSH_IN_LANE_DESKTOP, which its tests
+# have) is started straight into it while it is up, rather than start itself again inside it.
+test_program="${1##*/} ${2:-}"
+in_desktop=()
+if [ -n "${QUILLMARSH_GUI_DESKTOP:-}" ] && [ -n "${QUILLMARSH_IN_LANE_DESKTOP:-}" ]; then
+  program_path=$1
+  shift
+  set -- "Z:${program_path//\//\\}" "$@"
+  in_desktop=("$here/bin/in_desktop.exe" "$QUILLMARSH_GUI_DESKTOP")
+fi
 
 # Wine gives every process it starts its own standard error, so a process that outlives the test
 # (a new desktop process of Wine's, say) would hold ctest's pipe, and ctest would wait for it until
@@ -63,7 +78,7 @@ fi
 # from its first line as it grows, until the program has ended and all it wrote is handed on.
 output=$(mktemp "$lane/output.XXXXXX")
 # Neither holds the lane's lock: it stays with this script, which waits for both.
-"$loader" "$@" >"$output" 2>&1 9>&- &
+"$loader" "${in_desktop[@]}" "$@" >"$output" 2>&1 9>&- &
 program=$!
 tail -n +1 -s 0.1 --pid="$program" -f "$output" 9>&- &
 relay=$!
@@ -77,7 +92,7 @@ wait "$relay"
 outlived=$(find /proc/[0-9]*/fd -lname "$output" 2>/dev/null | cut -d/ -f3 | sort -u)
 if [ -n "$outlived" ]; then
   for holder in $outlived; do
-    line="still running after ${1##*/} ${2:-}: $(tr '\0' ' ' </proc/"$holder"/cmdline 2>/dev/null)"
+    line="still running after $test_program: $(tr '\0' ' ' </proc/"$holder"/cmdline 2>/dev/null)"
     echo "wine-lane.sh: $line" >&2
     echo "$line" >>"$QUILLMARSH_LANES/outlived.txt"
   done

@@ -12,6 +12,16 @@
 
 gui_desktop_tag() { echo "quillmarsh-gui ${1##*/} $2"; }  # LANE ARCH
 
+# Everything of a lane runs on one CPU: its display, its wineservers, its sessions and its tests'
+# programs. Across CPUs, each of the thousands of requests a Wine program makes to its wineserver
+# waits for the other CPU to wake, which on a virtual machine makes a program start several times as
+# slowly. The lanes take the CPUs in turn.
+pin_to_lane_cpu() {  # LANE: this shell and all it starts from now on
+  local cpus
+  cpus=($(python3 -c 'import os; print(*sorted(os.sched_getaffinity(0)))'))
+  taskset -cp "${cpus[$(((${1##*/} - 1) % ${#cpus[@]}))]}" "$BASHPID" >/dev/null
+}
+
 # Starts the session; desktop-up-ARCH in the lane's folder says when Wine's desktop is up, which the
 # lane's next test waits for (wait_for_lane_desktop), so that no test's program starts it.
 start_lane_session() {  # LANE ARCH BIN (the build's programs), with DISPLAY and WINEPREFIX set to the lane's

@@ -45,7 +45,10 @@ rm -f "$QUILLMARSH_LANES"/*/display  # lanes of an earlier run with more of them
 rm -f "$QUILLMARSH_LANES/outlived.txt"
 for lane in "${lanes[@]}"; do
   mkdir -p "$lane"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$lane/display" >/dev/null 2>&1 &
+  (
+    pin_to_lane_cpu "$lane"
+    exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$lane/display" >/dev/null 2>&1
+  ) &
   xservers+=($!)
 done
 
@@ -82,6 +85,7 @@ for lane in "${lanes[@]}"; do
   for arch in "${arches[@]}"; do
     (
       export DISPLAY=:$(cat "$lane/display") WINEPREFIX=$lane/wine-$arch
+      pin_to_lane_cpu "$lane"
       start_lane_session "$lane" "$arch" "$build/$arch/bin"
     )
   done

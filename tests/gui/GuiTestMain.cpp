@@ -6,7 +6,8 @@
 // must itself run inside the desktop. Started normally, it therefore starts itself again inside
 // one, with `--inside-desktop=<file>`, and waits:
 // - where QUILLMARSH_GUI_DESKTOP names a virtual desktop that is already up (the test lanes keep
-//   one in each prefix), straight into that desktop, which saves starting one for every run;
+//   one in each prefix), straight into that desktop, which saves starting one for every run; and
+//   where it already runs in that desktop (the test lanes start it there), it runs its tests at once;
 // - elsewhere as `explorer /desktop=NAME,1024x768 <self> ...`, in a desktop of its own, named
 //   after its process.
 // explorer ends with code 0 whatever its program returned (measured under Wine 8), so the inner
@@ -43,6 +44,14 @@ std::string OwnPath() {
     char path[MAX_PATH * 4];
     DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
     return std::string(path, length);
+}
+
+// True when this program runs in the desktop of that name.
+bool RunsInDesktop(const char* name) {
+    char own[256] = "";
+    DWORD needed = 0;
+    return GetUserObjectInformationA(GetThreadDesktop(GetCurrentThreadId()), UOI_NAME, own, sizeof own, &needed) &&
+           lstrcmpiA(own, name) == 0;
 }
 
 int RunInsideVirtualDesktop() {
@@ -82,7 +91,9 @@ int main(int argc, char** argv) {
         if (argument.rfind(kInsideFlag, 0) == 0) resultFile = argument.substr(std::strlen(kInsideFlag));
     }
     ::testing::InitGoogleTest(&argc, argv);
-    if (resultFile.empty() && !::testing::GTEST_FLAG(list_tests)) return RunInsideVirtualDesktop();
+    const char* sharedDesktop = std::getenv("QUILLMARSH_GUI_DESKTOP");
+    const bool inside = !resultFile.empty() || (sharedDesktop && RunsInDesktop(sharedDesktop));
+    if (!inside && !::testing::GTEST_FLAG(list_tests)) return RunInsideVirtualDesktop();
 
     const int result = RUN_ALL_TESTS();
     if (!resultFile.empty()) WriteText(resultFile, std::to_string(result));

@@ -74,18 +74,20 @@ FileHolder::FileHolder(const std::string& path, Access access)
 
 std::optional<std::string> WaitForRecord(const std::string& recordPath, unsigned timeoutMs) {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    for (;;) {
-        // The client moves its finished record into place, so one that exists is whole; Wine's
-        // move keeps it open for a moment after it appears, so a record that cannot be read yet
-        // is waited for too.
-        if (Exists(recordPath)) {
-            try {
-                return ReadText(recordPath);
-            } catch (const std::runtime_error&) {
-                if (GetTickCount64() >= deadline) throw;
-            }
-        }
+    while (!Exists(recordPath)) {
         if (GetTickCount64() >= deadline) return std::nullopt;
+        Sleep(20);
+    }
+    // The client moves its finished record into place, so one that exists is whole; Wine's move
+    // keeps it open for a moment after it appears, so it is read once that moment is over, however
+    // short the wait asked for (a caller that polls asks for none).
+    const ULONGLONG readable = GetTickCount64() + kPatienceMs;
+    for (;;) {
+        try {
+            return ReadText(recordPath);
+        } catch (const std::runtime_error&) {
+            if (GetTickCount64() >= readable) throw;
+        }
         Sleep(20);
     }
 }
