@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,18 @@ protected:
             WriteBytes(fallback(), {bytes.begin(), bytes.end()});
             WriteBytes(folder.client(), WithAddress(original, kLastAddress));
         }
+        // What /restore reads of the game's files: the client and each copy of the record, with
+        // the launcher's folder that holds the second copy. (A copy's scratch file beside it,
+        // `.new`, is written anew by every write of the copy, so it is not part of it.)
+        std::string GameFiles() const {
+            std::string files;
+            for (const std::string& path : {folder.client(), beside(), fallback()}) {
+                const bool there = Exists(path);
+                const std::vector<uint8_t> bytes = there ? ReadBytes(path) : std::vector<uint8_t>{};
+                files += (there ? "+" : "-") + std::to_string(bytes.size()) + ":" + std::string(bytes.begin(), bytes.end());
+            }
+            return files + (Exists(appData / "Quillmarsh Launcher") ? "+" : "-");
+        }
         FilesState Now() const {
             FilesState now;
             for (const ConfigEntry& entry : {kClientPathEntry, kAddressEntries[0], kAddressEntries[1], kAddressEntries[2],
@@ -87,11 +100,13 @@ protected:
 
     // Runs `scenario` in a fresh run made by `arrange`, stopping at each change in turn; after
     // each stop, every file is `before` or `after` and whole, and /restore gives the original
-    // back. The run that goes through leaves `after`.
+    // back. /restore runs once for each state of the game's files that a stop left: on the same
+    // files it does the same. The run that goes through leaves `after`.
     void StopAtEveryChange(const std::function<void(Run&)>& arrange,
                            const std::function<bool(Run&)>& scenario,
                            const std::function<FilesState(const Run&)>& before,
                            const std::function<FilesState(const Run&)>& after) {
+        std::set<std::string> restoredFrom;
         for (int change = 1;; ++change) {
             SCOPED_TRACE("stopped before change " + std::to_string(change));
             Run run;
@@ -105,7 +120,8 @@ protected:
             const FilesState now = run.Now();
             if (!stopped) {
                 EXPECT_GT(change, 1) << "the launcher never stopped: its test build does not stop at changes";
-                std::cout << "stopped before each of " << change - 1 << " changes to files, then ran through\n";
+                std::cout << "stopped before each of " << change - 1 << " changes to files, then ran through; /restore checked on "
+                          << restoredFrom.size() << " different states of the game's files\n";
                 const FilesState expected = after(run);
                 EXPECT_EQ(now.settings, expected.settings);
                 EXPECT_EQ(now.player, expected.player);
@@ -119,7 +135,7 @@ protected:
             EXPECT_TRUE(now.player == old.player || now.player == meant.player) << "player.dat is neither old nor new";
             EXPECT_TRUE(now.client == old.client || now.client == meant.client) << "the client is neither old nor new";
             ExpectWholeCopies(run);
-            ExpectRestoreGivesTheOriginalBack(run, original);
+            if (restoredFrom.insert(run.GameFiles()).second) ExpectRestoreGivesTheOriginalBack(run, original);
             if (HasFailure()) return;  // one stop's report is enough to follow
         }
     }
