@@ -18,7 +18,7 @@ quick=${1:-}
 
 if [ -z "${QUILLMARSH_BENCH_DISPLAY:-}" ]; then
   bash "$root/scripts/install.sh"
-  bash "$root/scripts/build.sh" --target quillmarsh_bench x86_64 i686
+  bash "$root/scripts/build.sh" x86_64 i686
   exec xvfb-run -a -s '-screen 0 1024x768x24' env QUILLMARSH_BENCH_DISPLAY=1 bash "$0" "$@"
 fi
 

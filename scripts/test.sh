@@ -88,15 +88,11 @@ for locale in en_US ru_RU ja_JP; do
   [ -d "$locales/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8"
 done
 
-# The benchmark's build (that it builds; scripts/bench.sh runs it) and the release tests (the zip:
-# contents, reproducibility, signing) run no Wine: they run beside the Wine tests, at the lowest
-# priority, so that they take only the time those leave idle, and their output follows the Wine
-# tests'.
+# The release tests (the zip: contents, reproducibility, signing) build and run no Wine: they run
+# beside the Wine tests, at the lowest priority, so that they take only the time those leave idle,
+# and their output follows the Wine tests'.
 release_log=$(mktemp)
-{
-  nice -n 19 bash "$root/scripts/build.sh" --target quillmarsh_bench x86_64 i686 &&
-    nice -n 19 bash "$root/tests/release/release-tests.sh"
-} >"$release_log" 2>&1 &
+nice -n 19 bash "$root/tests/release/release-tests.sh" >"$release_log" 2>&1 &
 release=$!
 wine_status=0
 run_as_tester env QUILLMARSH_BUILD="$QUILLMARSH_BUILD" FULL_DISKS="$fulldisk" I686_WAY="$i686_way" \
