@@ -5,6 +5,8 @@
 // Usage: in_desktop <desktop> <program> [arguments...]   (the rest of the command line as given)
 #include <windows.h>
 
+#include <cstdio>
+
 namespace {
 
 // The command line after its first word (quoted or not) and the blanks that follow it.
@@ -25,7 +27,10 @@ wchar_t* AfterWord(wchar_t* line) {
 int main() {
     wchar_t* desktop = AfterWord(GetCommandLineW());
     wchar_t* command = AfterWord(desktop);
-    if (!*desktop || !*command) return 2;
+    if (!*desktop || !*command) {
+        std::fputs("usage: in_desktop <desktop> <program> [arguments...]\n", stderr);
+        return 2;
+    }
     wchar_t* end = desktop;
     while (*end != L' ' && *end != L'\t') ++end;
     *end = L'\0';
@@ -34,7 +39,10 @@ int main() {
     startup.lpDesktop = desktop;
     PROCESS_INFORMATION started{};
     // Its standard handles are this program's, which the test lane's relay reads.
-    if (!CreateProcessW(nullptr, command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started)) return 2;
+    if (!CreateProcessW(nullptr, command, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started)) {
+        std::fprintf(stderr, "in_desktop: cannot start %ls, error %lu\n", command, GetLastError());
+        return 2;
+    }
     CloseHandle(started.hThread);
     WaitForSingleObject(started.hProcess, INFINITE);
     DWORD code = 2;
