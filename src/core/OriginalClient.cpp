@@ -26,12 +26,6 @@ std::string FallbackRecordPathFor(const std::string& clientPathSpelling) {
     return folder + "\\Quillmarsh Launcher\\" + FallbackRecordName(clientPathSpelling);
 }
 
-bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return AsciiLower(x) == AsciiLower(y);
-           });
-}
-
 // Reads a copy; one that cannot be read stops the launch and the restore, naming it.
 RecordCopy ReadCopy(const std::string& path) {
     try {

@@ -12,3 +12,12 @@ constexpr bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view l
     }
     return true;
 }
+
+// True when `a` and `b` are the same text with their ASCII letters folded.
+constexpr bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    }
+    return true;
+}

@@ -11,11 +11,6 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
 // The text up to the next blank, taken off the front of `text`.
 std::string_view TakeWord(std::string_view& text) {
     const size_t end = std::min(text.find(' '), text.size());
@@ -28,7 +23,7 @@ std::string_view TakeWord(std::string_view& text) {
 
 bool SameServer(const RememberedServer& a, const RememberedServer& b) {
     if (a.domainName.empty() != b.domainName.empty()) return false;
-    return a.domainName.empty() ? a.address == b.address : SameName(a.domainName, b.domainName);
+    return a.domainName.empty() ? a.address == b.address : SameIgnoringAsciiCase(a.domainName, b.domainName);
 }
 
 std::vector<RememberedServer> RememberLaunch(std::vector<RememberedServer> servers, const RememberedServer& server) {

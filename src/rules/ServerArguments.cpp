@@ -1,30 +1,31 @@
 #include "ServerArguments.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "CommandLine.h"
-#include "IntegerRule.h"
 #include "Joined.h"
 #include "Messages.h"
 #include "NumericHost.h"
 #include "SavedPlayerId.h"
+#include "ServerAddress.h"
 
 namespace {
 
-// Four parts by the integer rule, each a byte; nothing for anything else.
+// Four parts joined by dots, each a byte by the integer rule, as the address fields take them;
+// nothing for anything else.
 std::optional<AddressBytes> AddressOf(const std::string& text) {
-    AddressBytes address{};
+    LauncherSettings fields;
+    std::string* parts[] = {&fields.AddressPart1, &fields.AddressPart2, &fields.AddressPart3, &fields.AddressPart4};
     size_t start = 0;
-    for (size_t part = 0; part < address.size(); ++part) {
-        const size_t end = part + 1 < address.size() ? text.find('.', start) : text.size();
+    for (size_t part = 0; part < std::size(parts); ++part) {
+        const size_t end = part + 1 < std::size(parts) ? text.find('.', start) : text.size();
         if (end == std::string::npos) return std::nullopt;
-        const std::optional<int32_t> value = TryStrToInt(std::string_view(text).substr(start, end - start));
-        if (!value || *value < 0 || *value > 255) return std::nullopt;
-        address[part] = static_cast<uint8_t>(*value);
+        *parts[part] = text.substr(start, end - start);
         start = end + 1;
     }
-    return address;
+    return ConvertAddress(fields);
 }
 
 bool FieldHolds(const std::string& name) {
