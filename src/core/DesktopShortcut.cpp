@@ -7,6 +7,7 @@
 #include "LaunchStep.h"
 #include "SettingsFile.h"
 #include "rules/ClientPath.h"
+#include "rules/Joined.h"
 #include "rules/Messages.h"
 #include "rules/ServerArguments.h"
 #include "rules/Shortcut.h"
@@ -29,22 +30,8 @@ std::string SaveShortcut(const std::string& path, const std::string& launcher, c
     return LoadShellLink(path).program;
 }
 
-}  // namespace
-
-std::string CreateDesktopShortcut(const LauncherSettings& settings, bool playerIdConverts,
-                                  const std::vector<RememberedServer>& servers) {
-    const auto checks = CheckLaunchSettings(settings, playerIdConverts);
-    if (const auto* refusal = std::get_if<std::string>(&checks)) return *refusal;
-    const RememberedServer server = ServerOf(settings, std::get<CheckedSettings>(checks).address);
-    {
-        // Saved as a launch saves them, never between another launcher's writes.
-        const LaunchLock lock(kLaunchLockWaitMs);
-        if (!lock.held()) return Messages::kAnotherLaunch;
-        if (auto failure = RunStep(Messages::kShortcutNotMade, LaunchStep::SavingSettings, ModuleFolder(),
-                                   [&] { SaveSettings(settings, RememberLaunch(servers, server)); })) {
-            return *failure;
-        }
-    }
+// Puts `server`'s shortcut on the desktop: the message that it is there, or why it is not.
+std::string MakeShortcut(const RememberedServer& server) {
     try {
         const ComApartment apartment;
         if (!apartment.started()) CheckCom(apartment.result(), "COM for the shortcut");
@@ -60,8 +47,30 @@ std::string CreateDesktopShortcut(const LauncherSettings& settings, bool playerI
             }
         }
     } catch (const std::system_error& error) {
-        return std::string(Messages::kShortcutNotMade) + "\n" +
-               SystemErrorText(static_cast<unsigned long>(error.code().value()));
+        return Joined({Messages::kShortcutNotMade, "\n", SystemErrorText(static_cast<unsigned long>(error.code().value())),
+                       " To try again, ", kRetryShortcut, "."});
     }
     return ShortcutMadeMessage(server);
+}
+
+}  // namespace
+
+ShortcutOutcome CreateDesktopShortcut(const LauncherSettings& settings, bool playerIdConverts,
+                                      const std::vector<RememberedServer>& removedServers) {
+    const auto checks = CheckLaunchSettings(settings, playerIdConverts, LaunchedFrom::Shortcut);
+    if (const auto* refusal = std::get_if<std::string>(&checks)) return {*refusal, std::nullopt};
+    const RememberedServer server = ServerOf(settings, std::get<CheckedSettings>(checks).address);
+    ShortcutOutcome outcome;
+    {
+        // Saved as a launch saves them, never between another launcher's writes.
+        const LaunchLock lock(kLaunchLockWaitMs);
+        if (!lock.held()) return {AnotherLaunchMessage(kRetryShortcut), std::nullopt};
+        if (auto failure = RunStep(Messages::kShortcutNotMade, LaunchStep::SavingSettings, ModuleFolder(),
+                                   [&] { outcome.servers = SaveLaunchSettings(settings, server, removedServers); },
+                                   kRetryShortcut)) {
+            return {*failure, std::nullopt};
+        }
+    }
+    outcome.message = MakeShortcut(server);
+    return outcome;
 }

@@ -12,6 +12,7 @@
 #include "rules/LaunchFailure.h"
 #include "rules/Messages.h"
 #include "rules/NameLookupFailure.h"
+#include "rules/PlayerFileChange.h"
 #include "rules/SavedPlayerId.h"
 #include "rules/ServerArguments.h"
 #include "rules/ServerAddress.h"
@@ -34,7 +35,7 @@ std::optional<std::string> Step(LaunchStep step, const std::string& folder, cons
 }
 
 // The launch's writes into the game's folder and the client's start, with the lock held.
-LaunchOutcome WriteGameFilesAndStart(const LauncherSettings& settings, const CheckedSettings& checked) {
+LaunchOutcome WriteGameFilesAndStart(const LauncherSettings& settings, const CheckedSettings& checked, LaunchedFrom from) {
     const std::string clientFolder(DirectoryPart(settings.ClientPath));
     // Read before the game's files are written, so that a failure after the patch can put both back.
     std::optional<GameFilesBefore> before;
@@ -50,7 +51,7 @@ LaunchOutcome WriteGameFilesAndStart(const LauncherSettings& settings, const Che
         return Refusal(*failure + (before->ClientWriteBegun() ? before->PutBack() : ""));
     }
     if (auto failure = Step(LaunchStep::WritingPlayerFile, clientFolder,
-                            [&] { UpdatePlayerFile(settings.ClientPath, settings.PlayerId); })) {
+                            [&] { UpdatePlayerFile(settings.ClientPath, settings.PlayerId, from); })) {
         return Refusal(*failure + before->PutBack());
     }
     StartedProgram client = StartProgram(checked.startablePath);
@@ -64,12 +65,20 @@ LaunchOutcome WriteGameFilesAndStart(const LauncherSettings& settings, const Che
     return started;
 }
 
+// The message that refuses a player ID that deletes player.dat where nobody watches.
+std::optional<std::string> NewPlayerRefused(int32_t playerId, LaunchedFrom from) {
+    if (PlayerFileChangeFor(playerId, from) != PlayerFileChange::Refuse) return std::nullopt;
+    return NewPlayerRefusal(from);
+}
+
 // The checks, with the message that refuses the player ID when it is no number the launch may take.
 std::variant<CheckedSettings, std::string> CheckSettings(const LauncherSettings& settings,
-                                                         const std::optional<std::string>& playerIdRefusal) {
+                                                         const std::optional<std::string>& playerIdRefusal,
+                                                         LaunchedFrom from) {
     const std::optional<AddressBytes> address = ConvertAddress(settings);
     if (!address) return Messages::kInvalidAddress;
     if (playerIdRefusal) return *playerIdRefusal;
+    if (auto refusal = NewPlayerRefused(settings.PlayerId, from)) return *refusal;
     if (!IsClientPath(settings.ClientPath)) return Messages::kInvalidClientPath;
     if (const std::string_view device = DeviceNameOf(settings.ClientPath); !device.empty()) {
         return std::string(Messages::kInvalidClientPath) + "\n" + DeviceNameCause(settings.ClientPath, std::string(device));
@@ -83,24 +92,29 @@ std::variant<CheckedSettings, std::string> CheckSettings(const LauncherSettings&
 
 }  // namespace
 
-std::variant<CheckedSettings, std::string> CheckLaunchSettings(const LauncherSettings& settings,
-                                                               bool playerIdConverts) {
+std::variant<CheckedSettings, std::string> CheckLaunchSettings(const LauncherSettings& settings, bool playerIdConverts,
+                                                               LaunchedFrom from) {
     // Text that is no number would read as player 0, which deletes player.dat: never on a typo.
-    return CheckSettings(settings, playerIdConverts ? std::nullopt : std::optional<std::string>(Messages::kInvalidPlayerId));
+    return CheckSettings(settings, playerIdConverts ? std::nullopt : std::optional<std::string>(Messages::kInvalidPlayerId),
+                         from);
 }
 
 LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts,
-                           const std::vector<RememberedServer>& servers) {
-    const auto checks = CheckLaunchSettings(settings, playerIdConverts);
+                           const std::vector<RememberedServer>& removedServers) {
+    const auto checks = CheckLaunchSettings(settings, playerIdConverts, LaunchedFrom::Window);
     if (const auto* refusal = std::get_if<std::string>(&checks)) return Refusal(*refusal);
     const CheckedSettings& checked = std::get<CheckedSettings>(checks);
     const LaunchLock lock(kLaunchLockWaitMs);
-    if (!lock.held()) return Refusal(Messages::kAnotherLaunch);
-    const std::vector<RememberedServer> remembered = RememberLaunch(servers, ServerOf(settings, checked.address));
-    if (auto failure = Step(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings, remembered); })) {
+    if (!lock.held()) return Refusal(AnotherLaunchMessage(kRetryLaunch));
+    std::vector<RememberedServer> remembered;
+    if (auto failure = Step(LaunchStep::SavingSettings, ModuleFolder(), [&] {
+            remembered = SaveLaunchSettings(settings, ServerOf(settings, checked.address), removedServers);
+        })) {
         return Refusal(*failure);
     }
-    return WriteGameFilesAndStart(settings, checked);
+    LaunchOutcome outcome = WriteGameFilesAndStart(settings, checked, LaunchedFrom::Window);
+    outcome.servers = remembered;
+    return outcome;
 }
 
 LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArguments, NameLookup lookUp) {
@@ -119,7 +133,7 @@ LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArgument
     };
     // Read under the lock: never a mix of two launchers' saves.
     const LaunchLock lock(kLaunchLockWaitMs);
-    if (!lock.held()) return refused(Messages::kAnotherLaunch);
+    if (!lock.held()) return refused(AnotherLaunchMessage(kRetryLaunch));
     std::optional<SavedSettings> saved = LoadSavedSettings();
     if (!saved) return refused(Messages::kNothingSaved);
     LauncherSettings& settings = saved->settings;
@@ -135,15 +149,20 @@ LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArgument
         // The window would show another value than the one saved, or refuse it: never launched unseen.
         playerIdRefusal = SavedPlayerIdRefusal(saved->playerIdText);
     }
+    if (!playerIdRefusal) playerIdRefusal = NewPlayerRefused(settings.PlayerId, LaunchedFrom::OneClick);
     // A server known by its name is where the name points now, not where it pointed at the last launch.
     const std::string name = TrimmedName(settings.DomainName);
     if (!playerIdRefusal && settings.AddressFromDomainName && !name.empty()) {
         const NameLookupResult found = lookUp(name);
-        if (!found.address) return refused(NameLookupRefusal(name, found.failure));
+        if (!found.address) {
+            // The window shows where the name pointed when a lookup last found it.
+            if (named) named = WithLastAddressFound(*named, saved->servers);
+            return refused(NameLookupRefusal(name, found.failure));
+        }
         changed = changed || found.address != ConvertAddress(settings);
         settings = WithServer(std::move(settings), {*found.address, name, settings.PlayerId});
     }
-    const auto checks = CheckSettings(settings, playerIdRefusal);
+    const auto checks = CheckSettings(settings, playerIdRefusal, LaunchedFrom::OneClick);
     if (const auto* refusal = std::get_if<std::string>(&checks)) return refused(*refusal, playerIdRefusal.has_value());
     const CheckedSettings& checked = std::get<CheckedSettings>(checks);
     const RememberedServer server = ServerOf(settings, checked.address);
@@ -153,5 +172,5 @@ LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArgument
             return refused(*failure);
         }
     }
-    return WriteGameFilesAndStart(settings, checked);
+    return WriteGameFilesAndStart(settings, checked, LaunchedFrom::OneClick);
 }

@@ -7,6 +7,7 @@
 
 #include "rules/ClientPatchSites.h"
 #include "rules/LauncherSettings.h"
+#include "rules/PlayerFileChange.h"
 #include "rules/RememberedServers.h"
 #include "win32/Win32Handle.h"
 
@@ -23,8 +24,12 @@ struct LaunchOutcome {
     // that Launch refuses until the player sets one, rather than show a 0 that deletes player.dat.
     bool playerIdRefused = false;
     // The server the one click was to launch, where the window it opens shows it in place of
-    // config.ini's: a server's shortcut names one, and a failed lookup leaves its old address.
+    // config.ini's: a server's shortcut names one, with the address last found for its name where
+    // a lookup failed.
     std::optional<RememberedServer> server;
+    // The remembered servers as the launch saved them, once it saved the settings: a window shows
+    // them from then on.
+    std::optional<std::vector<RememberedServer>> servers;
 };
 
 // What a launch of settings that pass its checks needs: the address as bytes and the path by which
@@ -36,21 +41,23 @@ struct CheckedSettings {
 
 // The Launch's checks, made before anything is written: what the launch needs, or the one message
 // that refuses the settings. `playerIdConverts` tells whether the player ID field's text is a
-// number by the integer rule.
-std::variant<CheckedSettings, std::string> CheckLaunchSettings(const LauncherSettings& settings,
-                                                               bool playerIdConverts);
+// number by the integer rule; `from` where the launch comes from, since only the window's may
+// delete player.dat.
+std::variant<CheckedSettings, std::string> CheckLaunchSettings(const LauncherSettings& settings, bool playerIdConverts,
+                                                               LaunchedFrom from);
 
-// The Launch command: checks the settings, saves them with their server first in `servers` (the
-// list the window shows), patches the client, brings player.dat in line with the player ID and
-// starts the client. `playerIdConverts` tells whether the player ID field's text is a number by
-// the integer rule. A launch that fails once it has begun to write
+// The Launch command: checks the settings and saves them with their server first among the
+// remembered servers: those config.ini holds now, without `removedServers`, the ones the player
+// removed in the window. Then it patches the client, brings player.dat in line with the player
+// ID and starts the client. `playerIdConverts` tells whether the player ID field's text is a
+// number by the integer rule. A launch that fails once it has begun to write
 // the client puts the client's twelve bytes and player.dat back as they were (config.ini keeps
 // the values saved). Two launchers' writes never interleave: a launch that finds another one
 // writing waits for it, dispatching the thread's messages meanwhile. It returns as soon as the
 // client's process exists; waiting for the client to be ready (WaitUntilReady,
 // kClientReadyWaitMs) is the caller's, outside the lock.
 LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConverts,
-                           const std::vector<RememberedServer>& servers);
+                           const std::vector<RememberedServer>& removedServers);
 
 // How long the one click waits for the lookup of its server's name.
 inline constexpr unsigned long kOneClickLookupMs = 5000;
@@ -67,8 +74,9 @@ using NameLookup = NameLookupResult (*)(const std::string& name);
 // the launch lock, taken only as a Launch saves them: with no config.ini, or a player ID that is
 // not as the launcher writes one, it refuses and writes nothing. `serverArguments`, a server's
 // shortcut's words after /launch (ServerArguments.h), take the place of the saved server, as
-// strictly. Where the server's address came from its domain name, the name is looked up first
-// (`lookUp`) and the launch goes to the address found; a failed lookup refuses, naming the name
-// and why. config.ini is saved only where the launch changes it: another server or address, or a
-// server not yet first in the remembered list.
+// strictly. Player ID 0 is refused: a one click never deletes player.dat. Where the server's
+// address came from its domain name, the name is looked up first (`lookUp`) and the launch goes
+// to the address found; a failed lookup refuses, naming the name and why. config.ini is saved
+// only where the launch changes it: another server or address, or a server not yet first in the
+// remembered list.
 LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArguments, NameLookup lookUp);

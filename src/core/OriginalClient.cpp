@@ -26,9 +26,11 @@ std::string FallbackRecordPathFor(const std::string& clientPathSpelling) {
     return folder + "\\Quillmarsh Launcher\\" + FallbackRecordName(clientPathSpelling);
 }
 
-// Reads a copy; one that cannot be read stops the launch and the restore, naming it.
+// Reads a copy, once a record left beside it has been dealt with; one that cannot be read stops the
+// launch and the restore, naming it.
 RecordCopy ReadCopy(const std::string& path) {
     try {
+        SettleRecordLeftBeside(path);
         return ReadRecordCopy(path);
     } catch (const EInOutError& error) {
         throw EOriginalNotKept(error.ErrorCode(), path);
@@ -60,34 +62,42 @@ std::vector<RecordFileContents> ContentsOf(const std::vector<RecordCopy>& copies
     return contents;
 }
 
-// Writes `record` into every copy that does not hold it yet and may be written; true when any
-// copy holds it afterwards. The first error met (beside the client, where the player can act on
-// it) goes to `error`; a copy another program holds raises EOriginalNotKept at once.
-bool WriteCopies(const std::vector<RecordCopy>& copies, const OriginalRecord& record,
-                 std::optional<EOriginalNotKept>& error) {
-    bool kept = false;
+// Writes `record` into each copy the plan asks for: whether each went through, and the error of
+// each that did not (a copy that may never be written counts as a file of that name already there).
+struct CopyWrites {
+    std::vector<CopyWrite> plan;
+    std::vector<bool> written;
+    std::vector<int> errors;
+};
+CopyWrites WriteCopies(const std::vector<RecordCopy>& copies, const OriginalRecord& record) {
+    CopyWrites writes;
     for (size_t i = 0; i < copies.size(); ++i) {
-        const RecordCopy& copy = copies[i];
-        if (CopyHolds(copy.contents, record)) {
-            kept = true;
-            continue;
-        }
+        const CopyWrite plan = PlanCopyWrite(copies[i].contents, record);
+        writes.plan.push_back(plan);
+        writes.written.push_back(false);
+        writes.errors.push_back(plan == CopyWrite::Never ? ERROR_FILE_EXISTS : 0);
+        if (plan != CopyWrite::Required && plan != CopyWrite::IfItCan) continue;
         try {
-            // A file of the record's name that is no record may be the player's own copy of the client.
-            if (!copy.Writable()) throw EInOutError(ERROR_FILE_EXISTS);
             // The launcher's folder in the local application data may not be there yet.
-            if (i > 0) EnsureFolder(std::string(DirectoryPart(copy.path)));
-            WriteRecordCopy(copy.path, record);
-            kept = true;
+            if (i > 0) EnsureFolder(std::string(DirectoryPart(copies[i].path)));
+            WriteRecordCopy(copies[i].path, record);
+            writes.written.back() = true;
         } catch (const EInOutError& failure) {
-            // Held by another program, it is no place that cannot take the record: the player frees it.
-            if (failure.ErrorCode() == ERROR_SHARING_VIOLATION || failure.ErrorCode() == ERROR_LOCK_VIOLATION) {
-                throw EOriginalNotKept(failure.ErrorCode(), copy.path);
-            }
-            if (!error) error.emplace(failure.ErrorCode(), copy.path);
+            writes.errors.back() = failure.ErrorCode();
         }
     }
-    return kept;
+    return writes;
+}
+
+// Raised where the choice refuses: no original may be trusted.
+[[noreturn]] void RaiseRefusal(const std::vector<RecordCopy>& copies, const RecordChoice& choice) {
+    const RecordCopy& copy = copies[choice.copy];
+    if (choice.verdict == RecordChoice::Verdict::Disagree) {
+        const RecordCopy& other = copies[choice.other];
+        throw EOriginalDisagree(copy.path, AddressInSpan(copy.contents.record.original), other.path,
+                                AddressInSpan(other.contents.record.original));
+    }
+    throw EOriginalDamaged(copy.path);
 }
 
 }  // namespace
@@ -107,15 +117,11 @@ void KeepOriginal(const std::string& clientPath, const ClientSpan& client, const
     const std::vector<RecordCopy> copies = ReadCopies(clientPath);
     const std::vector<RecordFileContents> contents = ContentsOf(copies);
     const RecordChoice choice = ChooseRecord(contents, client.size, client.bytes);
-    if (choice.verdict == RecordChoice::Verdict::Damaged) throw EOriginalDamaged(copies[choice.copy].path);
-
-    // A record describes the client: brought up to date. Else what the client holds now is its original.
-    const bool trusted = choice.verdict == RecordChoice::Verdict::Trusted;
-    const OriginalRecord base = trusted ? contents[choice.copy].record : NewOriginalRecord(client.size, client.bytes);
-    OriginalRecord record = RecordBeforeWriting(base, client.bytes, next);
-    if (!trusted || record != base) record.generation = NextGeneration(contents);
-    std::optional<EOriginalNotKept> error;
-    if (!WriteCopies(copies, record, error)) throw *error;
+    if (Refuses(choice)) RaiseRefusal(copies, choice);
+    const CopyWrites writes = WriteCopies(copies, RecordBeforePatch(choice, contents, client.size, client.bytes, next));
+    if (const std::optional<size_t> stop = CopyThatStopsTheLaunch(writes.plan, writes.written)) {
+        throw EOriginalNotKept(writes.errors[*stop], copies[*stop].path);
+    }
 }
 
 bool HasOriginal(const std::string& clientPath) {
@@ -123,8 +129,8 @@ bool HasOriginal(const std::string& clientPath) {
     const auto kept = [](const std::string& path) {
         if (path.empty()) return false;
         try {
-            const RecordCopy copy = ReadRecordCopy(path);
-            return copy.contents.kind != RecordFileContents::Kind::NotARecord;
+            const RecordFileContents::Kind kind = ReadRecordCopy(path).contents.kind;
+            return kind != RecordFileContents::Kind::NotARecord && kind != RecordFileContents::Kind::Nothing;
         } catch (const EInOutError&) {
             return true;  // there, and the restore says why it cannot be read
         }
@@ -147,27 +153,24 @@ RestoreResult RestoreLocked(const std::string& clientPath, RestoreDetail& detail
         return std::any_of(contents.begin(), contents.end(), [&](const RecordFileContents& c) { return c.kind == kind; });
     };
     // Opened once a record is there: without one, a held client is not the reason.
-    if (!any(RecordFileContents::Kind::Record) && !any(RecordFileContents::Kind::Damaged)) return RestoreResult::NoRecord;
+    if (!any(RecordFileContents::Kind::Record) && !any(RecordFileContents::Kind::Damaged) &&
+        !any(RecordFileContents::Kind::Folder)) {
+        return RestoreResult::NoRecord;
+    }
     const ClientSpan client = OpenClientSpan(clientPath);
     const RecordChoice choice = ChooseRecord(contents, client.size, client.bytes);
     switch (choice.verdict) {
         case RecordChoice::Verdict::Trusted: break;
-        case RecordChoice::Verdict::Damaged: detail.recordPath = copies[choice.copy].path; return RestoreResult::RecordDamaged;
+        case RecordChoice::Verdict::Damaged:
+        case RecordChoice::Verdict::Disagree: RaiseRefusal(copies, choice);
         case RecordChoice::Verdict::OfAnotherClient: return RestoreResult::ClientChanged;
         case RecordChoice::Verdict::None: return RestoreResult::NoRecord;
     }
     const OriginalRecord& record = contents[choice.copy].record;
     if (client.bytes != record.original) WriteClientSpan(client, record.original);
     // A copy that is missing or behind is made anew, where the record knows what the launcher wrote;
-    // the client has its original back whatever becomes of it.
-    if (!record.writtenUnknown) {
-        try {
-            std::optional<EOriginalNotKept> ignored;
-            WriteCopies(copies, record, ignored);
-        } catch (const EOriginalNotKept&) {
-            // Held by another program: the next launch or restore makes it anew.
-        }
-    }
+    // the client has its original back whatever becomes of it, and the next launch tries again.
+    if (!record.writtenUnknown) WriteCopies(copies, record);
     return RestoreResult::Restored;
 }
 
@@ -178,8 +181,17 @@ RestoreOutcome Restore(const std::string* knownPath) {
     std::string clientPath;
     if (const LaunchLock lock(kLaunchLockWaitMs); lock.held()) {
         try {
-            clientPath = knownPath ? *knownPath : LoadSettings().ClientPath;
+            clientPath = knownPath ? *knownPath : LoadSavedSettings().value_or(SavedSettings{}).settings.ClientPath;
             result = RestoreLocked(clientPath, detail);
+        } catch (const EOriginalDamaged& error) {
+            result = RestoreResult::RecordDamaged;
+            detail.recordPath = error.RecordPath();
+        } catch (const EOriginalDisagree& error) {
+            result = RestoreResult::RecordsDisagree;
+            detail.recordPath = error.RecordPath();
+            detail.address = error.Address();
+            detail.otherRecordPath = error.OtherPath();
+            detail.otherAddress = error.OtherAddress();
         } catch (const EInOutError& error) {
             const auto* record = dynamic_cast<const EOriginalNotKept*>(&error);
             if (record) detail.recordPath = record->RecordPath();

@@ -41,14 +41,20 @@ std::string ReadPlayerFile(const std::string& clientPath) {
     return std::to_string(DecodePlayerId(record));
 }
 
-void UpdatePlayerFile(const std::string& clientPath, int32_t playerId) {
+void UpdatePlayerFile(const std::string& clientPath, int32_t playerId, LaunchedFrom from) {
     const std::string path = PlayerFilePath(clientPath);
-    if (playerId == 0) {
-        // Left in place, the old player would be the one the client starts with.
-        RemoveFileIfThere(path);
-    } else if (playerId > 0) {
-        const PlayerRecord record = EncodePlayerId(static_cast<uint32_t>(playerId));
-        WriteOver(path, record.data(), record.size());
+    switch (PlayerFileChangeFor(playerId, from)) {
+        case PlayerFileChange::Delete:
+            // Left in place, the old player would be the one the client starts with.
+            RemoveFileIfThere(path);
+            break;
+        case PlayerFileChange::Write: {
+            const PlayerRecord record = EncodePlayerId(static_cast<uint32_t>(playerId));
+            WriteOver(path, record.data(), record.size());
+            break;
+        }
+        case PlayerFileChange::Refuse:  // a launch's checks refuse it before anything is written
+        case PlayerFileChange::Keep: break;
     }
 }
 

@@ -27,6 +27,14 @@ constexpr Entry kEntries[] = {
 constexpr std::string_view kLauncherSection = "Quillmarsh Launcher";
 constexpr std::string_view kFromNameKey = "Address looked up from the domain name";
 
+// A copy a save left beside a config.ini that is gone (a move Windows could not finish once it had
+// removed the old file) holds every entry config.ini held, and maybe a save's. Nothing shows it
+// whole, so a copy of it is kept aside for the player, and it takes config.ini's place: no entry
+// is lost.
+void SettleSettingsLeftBeside(const std::string& path) {
+    SettleLeftBeside(path, [](std::string_view) { return false; }, true);
+}
+
 std::string ServerKey(size_t index) { return "Server " + std::to_string(index + 1); }
 
 bool IsAscii(const std::string& text) {
@@ -61,7 +69,13 @@ SavedSettings LoadSettingsAndServers() { return ReadSettings(); }
 LauncherSettings LoadSettings() { return ReadSettings().settings; }
 
 std::optional<SavedSettings> LoadSavedSettings() {
-    if (!FileExists(SettingsFilePath())) return std::nullopt;
+    const std::string path = SettingsFilePath();
+    try {
+        SettleSettingsLeftBeside(path);
+    } catch (const EInOutError&) {
+        // Read as it is; a save meets the same error and says why.
+    }
+    if (!FileExists(path)) return std::nullopt;
     return ReadSettings();
 }
 
@@ -76,7 +90,10 @@ void SaveSettings(const LauncherSettings& settings, const std::vector<Remembered
         // Written whole or not at all: the entries go into a copy of the file beside it, which then
         // takes its place, so a launcher killed while it saves leaves the old settings or the new,
         // never a mix, and every other section and key stays. A file that is there but cannot be
-        // read is left as it is: rewritten from nothing, it would lose every entry but these.
+        // read is left as it is: rewritten from nothing, it would lose every entry but these. Where
+        // config.ini is gone and a save left its copy beside it (a move Windows could not finish),
+        // that copy takes its place first.
+        SettleSettingsLeftBeside(path);
         std::string bytes = ReadWholeFile(path).value_or("");
         // ASCII reads the same in every code page, so such a file stays ANSI, as other readers
         // expect. Any other text goes into the Unicode form, where it comes back exactly whatever
@@ -97,4 +114,12 @@ void SaveSettings(const LauncherSettings& settings, const std::vector<Remembered
         throw EIniFileException(path, error.ErrorCode());
     }
     ProfileFile(path).DropCache();  // this process's next read sees the file as it is now
+}
+
+std::vector<RememberedServer> SaveLaunchSettings(const LauncherSettings& settings, const RememberedServer& server,
+                                                 const std::vector<RememberedServer>& removedServers) {
+    const std::vector<RememberedServer> servers =
+        MergeServers(LoadSavedSettings().value_or(SavedSettings{}).servers, removedServers, server);
+    SaveSettings(settings, servers);
+    return servers;
 }

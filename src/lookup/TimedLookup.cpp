@@ -13,6 +13,7 @@ namespace {
 // What the caller and the worker share; whichever ends last frees it.
 struct TimedLookup {
     std::string hostName;
+    Resolver resolver = CurrentResolver();
     Win32Handle done{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     ResolveOutcome outcome{WSANO_RECOVERY, {}};  // a resolver that fails outright counts as a failed lookup
     WinSockSession winsock;
@@ -21,7 +22,7 @@ struct TimedLookup {
 DWORD WINAPI Run(void* share) {
     const std::unique_ptr<std::shared_ptr<TimedLookup>> lookup(static_cast<std::shared_ptr<TimedLookup>*>(share));
     try {
-        (*lookup)->outcome = ResolveIPv4((*lookup)->hostName);
+        (*lookup)->outcome = (*lookup)->resolver((*lookup)->hostName);
     } catch (...) {
         // Nothing may escape a thread procedure.
     }

@@ -32,3 +32,6 @@ inline constexpr std::array<ClientPatchSite, 12> ClientPatchSites = {
 
 // Sets the twelve site bytes inside a copy of the span; every other byte keeps its value.
 void PatchSpan(PatchSpanBytes& span, const AddressBytes& address);
+
+// The address the span's first group of sites holds: what a client holding it contacts.
+AddressBytes AddressInSpan(const PatchSpanBytes& span);

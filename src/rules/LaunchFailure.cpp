@@ -5,6 +5,7 @@
 #include "ClientPath.h"
 #include "PlayerRecord.h"
 #include "Joined.h"
+#include "NumericHost.h"
 #include "RunErrors.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int kHandleDiskFull = 39;
 constexpr int kFileExists = 80;
 constexpr int kDiskFullCode = 112;
 constexpr int kBadExeFormat = 193;
+constexpr int kFileReadOnly = 6009;
 
 const char* StepName(LaunchStep step) {
     switch (step) {
@@ -62,6 +64,10 @@ std::string PlainFileError(int errorCode, const std::string& file, const std::st
                                : " is in use by another program, such as a backup tool or a virus scanner. Wait until "
                                  "it lets go of the file, then ",
                            retry, "."});
+        case kFileReadOnly:
+            return Joined({file, " in ", FolderAsShown(folder),
+                           " is read-only. Clear \"Read-only\" in the file's Properties (right-click it), then ", retry,
+                           "."});
         case kAccessDenied:
         case kWriteProtected:
             return Joined({"Windows denied access to ", file, " in ", FolderAsShown(folder),
@@ -75,7 +81,7 @@ std::string PlainFileError(int errorCode, const std::string& file, const std::st
 }
 
 std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string& folderPath,
-                               const std::string& systemText, const std::string& fileName) {
+                               const std::string& systemText, const std::string& fileName, const std::string& retry) {
     const std::string_view file = fileName.empty() ? std::string_view(FileName(step)) : std::string_view(fileName);
     const std::string_view failed = " failed: ";
     if ((errorCode == kAccessDenied || errorCode == kWriteProtected) && step == LaunchStep::SavingSettings) {
@@ -89,19 +95,38 @@ std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string
     }
     if (errorCode == kFileExists && step == LaunchStep::KeepingOriginal) {
         return Joined({StepName(step), failed, "a file named ", file, " in ", FolderAsShown(folderPath),
-                       " is not the launcher's, and it is never written over. Move it elsewhere and press Launch "
-                       "again."});
+                       " is not the launcher's, and it is never written over. Move it elsewhere and ", retry, "."});
     }
     if (errorCode == kBadExeFormat && step == LaunchStep::StartingClient) {
         return Joined({StepName(step), failed,
                        "the file is not a program Windows can run. Choose the game's own client.exe."});
     }
     const bool launchers = step == LaunchStep::SavingSettings || step == LaunchStep::KeepingOriginal;
-    const std::string plain = PlainFileError(errorCode, std::string(file), folderPath, "press Launch again",
+    const std::string plain = PlainFileError(errorCode, std::string(file), folderPath, retry,
                                              launchers ? FileKeeper::Launcher : FileKeeper::Game);
     return Joined({StepName(step), failed,
                    !plain.empty() ? std::string_view(plain)
                                   : systemText.empty() ? std::string_view(InOutErrorText(errorCode)) : systemText});
+}
+
+std::string AnotherLaunchMessage(const std::string& retry) {
+    return Joined({"Another launcher is launching the game. Wait until it has finished, then ", retry, "."});
+}
+
+std::string DisagreeingRecordsWords(const std::string& recordPath, const AddressBytes& address,
+                                    const std::string& otherPath, const AddressBytes& otherAddress) {
+    return Joined({"The two copies of the record of its original disagree: ", recordPath,
+                   " holds the original server address ", DottedAddress(address), ", and ", otherPath, " holds ",
+                   DottedAddress(otherAddress),
+                   ". The launcher cannot tell which is right, so it changes nothing."});
+}
+
+std::string DisagreeingRecordsCause(const std::string& recordPath, const AddressBytes& address,
+                                    const std::string& otherPath, const AddressBytes& otherAddress) {
+    return Joined({StepName(LaunchStep::KeepingOriginal), " failed. ",
+                   DisagreeingRecordsWords(recordPath, address, otherPath, otherAddress),
+                   " Move the copy whose address is not the one the game came with to another folder, where it "
+                   "stays yours, then press Launch again."});
 }
 
 std::string DamagedRecordWords(const std::string& recordPath) {
@@ -131,14 +156,10 @@ std::string PutBackNote(const std::string& clientNotPutBack, const std::string& 
 }
 
 std::string ClientNotPutBack(const AddressBytes& address, bool opened, const std::string& reason) {
-    std::string text = opened ? "client.exe still holds this launch's server address, "
-                              : "client.exe could not be opened to put it back, and may still hold this launch's "
-                                "server address, ";
-    for (size_t part = 0; part < address.size(); ++part) {
-        if (part > 0) text += '.';
-        text += std::to_string(address[part]);
-    }
-    return Joined({text, " (", reason, ")"});
+    return Joined({opened ? "client.exe still holds this launch's server address, "
+                          : "client.exe could not be opened to put it back, and may still hold this launch's server "
+                            "address, ",
+                   DottedAddress(address), " (", reason, ")"});
 }
 
 std::string ClientChangedSinceLaunch() {

@@ -7,8 +7,6 @@ inline constexpr const char* kInvalidClientPath = "Invalid path to client.exe.";
 inline constexpr const char* kClientNotFound = "Could not find client.exe.";
 inline constexpr const char* kClientNotStarted = "Could not start client.exe.";
 inline constexpr const char* kInvalidPlayerId = "Invalid player ID.";
-inline constexpr const char* kAnotherLaunch =
-    "Another launcher is launching the game. Wait until it has finished, then press Launch again.";
 inline constexpr const char* kClientPathTooLong =
     "Could not start client.exe.\nWindows cannot start a program whose path is this long: move the game to a "
     "folder with a shorter path.";

@@ -21,6 +21,10 @@ std::string LookupFailureWords(uint16_t error) {
     return words ? words : Joined({"error ", std::to_string(error)});
 }
 
+std::string NoServerAddressWords(const std::string& address) {
+    return Joined({"the name points to ", address, ", which is no server's address"});
+}
+
 std::string LookupTimeoutWords(unsigned long waitedMs) {
     return Joined({"no answer came within ", std::to_string(waitedMs / 1000), " seconds"});
 }

@@ -6,6 +6,10 @@
 // code ("the name is not known").
 std::string LookupFailureWords(uint16_t error);
 
+// Why a lookup that found `address`, which no server can have (0.0.0.0, 255.255.255.255), found no
+// server: a name parked by its owner points to 0.0.0.0.
+std::string NoServerAddressWords(const std::string& address);
+
 // Why a lookup that had no answer within `waitedMs` found nothing.
 std::string LookupTimeoutWords(unsigned long waitedMs);
 

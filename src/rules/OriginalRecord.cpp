@@ -18,13 +18,19 @@ constexpr size_t kMaxWritten = 2;
 constexpr size_t kVersion2WrittenAt = kVersion1Size + 1;
 constexpr size_t kVersion2ChecksumAt = kVersion2WrittenAt + kMaxWritten * kPatchSpanLength;
 constexpr size_t kVersion2Size = kVersion2ChecksumAt + 4;
-// Version 3: the original's part has a checksum of its own, so a damaged list leaves it readable.
-constexpr size_t kOriginalChecksumAt = kVersion1Size;
-constexpr size_t kGenerationAt = kOriginalChecksumAt + 4;
-constexpr size_t kWrittenCountAt = kGenerationAt + 4;
+// Version 3: the original's part has a checksum of its own, so a damaged list leaves it readable;
+// the generation follows that checksum, under the whole's alone.
+constexpr size_t kVersion3OriginalChecksumAt = kVersion1Size;
+constexpr size_t kVersion3GenerationAt = kVersion3OriginalChecksumAt + 4;
+// Version 4: the generation belongs to the original's part, under its checksum, so that it is known
+// whenever the original is.
+constexpr size_t kGenerationAt = kVersion1Size;
+constexpr size_t kOriginalChecksumAt = kGenerationAt + 4;
+constexpr size_t kWrittenCountAt = kOriginalChecksumAt + 4;
 constexpr size_t kWrittenAt = kWrittenCountAt + 1;
 constexpr size_t kChecksumAt = kWrittenAt + kMaxWritten * kPatchSpanLength;
 static_assert(kChecksumAt + 4 == kOriginalRecordSize);
+static_assert(kVersion3GenerationAt + 4 == kWrittenCountAt, "versions 3 and 4 share the list's place");
 
 void PutNumber(uint8_t* at, uint64_t value, size_t bytes) {
     for (size_t i = 0; i < bytes; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
@@ -83,16 +89,22 @@ bool ReadVersion2(const uint8_t* bytes, OriginalRecord& record) {
            ReadWritten(&bytes[kVersion1Size], record);
 }
 
-// The original's part alone decides whether a version 3 record can be read; a list that is cut
-// short or fails its checksum is only unknown.
-bool ReadVersion3(const uint8_t* bytes, size_t length, OriginalRecord& record) {
-    if (length < kGenerationAt || !ChecksumHolds(bytes, kOriginalChecksumAt) || !ReadHead(bytes, record)) return false;
-    if (length == kOriginalRecordSize && ChecksumHolds(bytes, kChecksumAt) &&
-        ReadWritten(&bytes[kWrittenCountAt], record)) {
-        record.generation = static_cast<uint32_t>(NumberAt(&bytes[kGenerationAt], 4));
-    } else {
+// The original's part alone decides whether a record of version 3 or 4 can be read; a list that is
+// cut short or fails its checksum is only unknown. Version 3 keeps its generation outside that part:
+// with the list, it is unknown too.
+bool ReadVersion3Or4(uint64_t version, const uint8_t* bytes, size_t length, OriginalRecord& record) {
+    const size_t originalChecksumAt = version == 3 ? kVersion3OriginalChecksumAt : kOriginalChecksumAt;
+    const size_t generationAt = version == 3 ? kVersion3GenerationAt : kGenerationAt;
+    if (length < originalChecksumAt + 4 || !ChecksumHolds(bytes, originalChecksumAt) || !ReadHead(bytes, record)) {
+        return false;
+    }
+    const bool whole = length == kOriginalRecordSize && ChecksumHolds(bytes, kChecksumAt) &&
+                       ReadWritten(&bytes[kWrittenCountAt], record);
+    if (whole || version == 4) record.generation = static_cast<uint32_t>(NumberAt(&bytes[generationAt], 4));
+    if (!whole) {
         record.written.clear();
         record.writtenUnknown = true;
+        record.listDamaged = true;
     }
     return true;
 }
@@ -102,13 +114,13 @@ bool ReadVersion3(const uint8_t* bytes, size_t length, OriginalRecord& record) {
 OriginalRecordBytes EncodeOriginalRecord(const OriginalRecord& record) {
     OriginalRecordBytes bytes{};
     std::memcpy(bytes.data(), kMagic, sizeof kMagic);
-    PutNumber(&bytes[8], 3, 2);
+    PutNumber(&bytes[8], 4, 2);
     PutNumber(&bytes[10], kPatchSpanLength, 2);
     PutNumber(&bytes[12], kPatchSpanOffset, 4);
     PutNumber(&bytes[16], record.clientSize, 8);
     std::copy(record.original.begin(), record.original.end(), bytes.begin() + kOriginalAt);
-    PutNumber(&bytes[kOriginalChecksumAt], Crc32(bytes.data(), kOriginalChecksumAt), 4);
     PutNumber(&bytes[kGenerationAt], record.generation, 4);
+    PutNumber(&bytes[kOriginalChecksumAt], Crc32(bytes.data(), kOriginalChecksumAt), 4);
     const size_t count = std::min(record.written.size(), kMaxWritten);
     bytes[kWrittenCountAt] = static_cast<uint8_t>(count);
     for (size_t i = 0; i < count; ++i) {
@@ -133,7 +145,7 @@ RecordFileContents DecodeOriginalRecord(const uint8_t* bytes, size_t length) {
         record.writtenUnknown = true;
         contents.kind = Kind::Record;
     } else if ((version == 2 && length == kVersion2Size && ReadVersion2(bytes, record)) ||
-               (version == 3 && ReadVersion3(bytes, length, record))) {
+               ((version == 3 || version == 4) && ReadVersion3Or4(version, bytes, length, record))) {
         contents.kind = Kind::Record;
     }
     if (contents.kind == Kind::Damaged) record = {};
@@ -142,8 +154,14 @@ RecordFileContents DecodeOriginalRecord(const uint8_t* bytes, size_t length) {
 
 bool RecordDescribes(const OriginalRecord& record, uint64_t size, const PatchSpanBytes& span) {
     if (size != record.clientSize) return false;
+    if (record.listDamaged) return span == record.original;
     if (record.writtenUnknown) return SameOutsideTheSites(record.original, span);
     return Listed(record, span);
+}
+
+bool RecordUnsure(const OriginalRecord& record, uint64_t size, const PatchSpanBytes& span) {
+    return record.listDamaged && size == record.clientSize && span != record.original &&
+           SameOutsideTheSites(record.original, span);
 }
 
 OriginalRecord NewOriginalRecord(uint64_t size, const PatchSpanBytes& span) {
@@ -163,6 +181,7 @@ OriginalRecord RecordBeforeWriting(OriginalRecord record, const PatchSpanBytes& 
     }
     record.written = std::move(written);
     record.writtenUnknown = false;
+    record.listDamaged = false;
     return record;
 }
 

@@ -6,6 +6,7 @@
 #include "Joined.h"
 #include "NumericHost.h"
 #include "SavedPlayerId.h"
+#include "ServerAddress.h"
 
 namespace {
 
@@ -33,6 +34,21 @@ std::vector<RememberedServer> RememberLaunch(std::vector<RememberedServer> serve
     return servers;
 }
 
+std::vector<RememberedServer> MergeServers(std::vector<RememberedServer> saved,
+                                          const std::vector<RememberedServer>& removed, const RememberedServer& launched) {
+    std::erase_if(saved, [&](const RememberedServer& entry) {
+        return std::any_of(removed.begin(), removed.end(), [&](const RememberedServer& gone) { return SameServer(entry, gone); });
+    });
+    return RememberLaunch(std::move(saved), launched);
+}
+
+RememberedServer WithLastAddressFound(RememberedServer server, const std::vector<RememberedServer>& remembered) {
+    const auto entry = std::find_if(remembered.begin(), remembered.end(),
+                                    [&](const RememberedServer& known) { return SameServer(known, server); });
+    if (!server.domainName.empty() && entry != remembered.end()) server.address = entry->address;
+    return server;
+}
+
 std::string FormatRememberedServer(const RememberedServer& server) {
     return Joined({DottedAddress(server.address), " ", std::to_string(server.playerId),
                    server.domainName.empty() ? "" : " ", server.domainName});
@@ -40,7 +56,7 @@ std::string FormatRememberedServer(const RememberedServer& server) {
 
 std::optional<RememberedServer> ParseRememberedServer(std::string_view text) {
     std::string_view rest = text;
-    const std::optional<AddressBytes> address = NumericHostAddress(std::string(TakeWord(rest)));
+    const std::optional<AddressBytes> address = AddressOfDottedText(TakeWord(rest));
     const std::optional<int32_t> playerId = SavedPlayerId(TakeWord(rest));
     if (!address || !playerId) return std::nullopt;
     const RememberedServer server{*address, std::string(rest), *playerId};

@@ -29,6 +29,17 @@ bool SameServer(const RememberedServer& a, const RememberedServer& b);
 // server, the rest in their order, at most kMaxRememberedServers.
 std::vector<RememberedServer> RememberLaunch(std::vector<RememberedServer> servers, const RememberedServer& server);
 
+// The list a save writes: the one config.ini holds now, read again under the launch lock (another
+// launcher, or a shortcut, may have added to it since a window read it), without the servers the
+// player removed in that window, with `launched` first as RememberLaunch puts it.
+std::vector<RememberedServer> MergeServers(std::vector<RememberedServer> saved,
+                                          const std::vector<RememberedServer>& removed, const RememberedServer& launched);
+
+// `server`, known by its name, with the address the launcher last found for that name: the one its
+// entry among `remembered` holds, where there is one. A shortcut's address is the one found when
+// the shortcut was made.
+RememberedServer WithLastAddressFound(RememberedServer server, const std::vector<RememberedServer>& remembered);
+
 // One entry as config.ini keeps it: the address, the player ID and the name, separated by blanks,
 // the name last since it may hold blanks itself ("192.168.1.10 1234 play.example.org").
 std::string FormatRememberedServer(const RememberedServer& server);

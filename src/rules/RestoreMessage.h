@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "ClientPatchSites.h"
+
 // How putting a client's original server address back ended.
 enum class RestoreResult {
     Restored,
@@ -9,6 +11,7 @@ enum class RestoreResult {
     ClientMissing,   // no file at the path
     NoRecord,        // the launcher kept no original of it
     RecordDamaged,   // no copy of its record that describes it can be read
+    RecordsDisagree, // two copies of its record describe it but disagree about its original
     ClientChanged,   // changed by someone else since the launcher last wrote it, such as an update
     AnotherLaunch,   // another launcher kept writing the game's files for the whole wait
     FileError,       // the client, or a copy of its record, could not be opened, read or written
@@ -16,13 +19,17 @@ enum class RestoreResult {
 
 // What the message names besides the client: for a FileError the Windows error (or the run-time
 // library's own code) and Windows' own words for it, used when no plainer words fit; for a
-// damaged record, the record, as for a FileError of a copy of the record; for a client whose
-// name Windows takes for a device, the device.
+// damaged record, the record, as for a FileError of a copy of the record; for copies that
+// disagree, both and the original address each holds; for a client whose name Windows takes for a
+// device, the device.
 struct RestoreDetail {
     int errorCode = 0;
-    std::string systemText;
-    std::string recordPath;
-    std::string device;
+    std::string systemText{};
+    std::string recordPath{};
+    std::string device{};
+    AddressBytes address{};
+    std::string otherRecordPath{};
+    AddressBytes otherAddress{};
 };
 
 // The plain message that says how it ended, naming the client.

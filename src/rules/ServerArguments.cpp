@@ -1,7 +1,6 @@
 #include "ServerArguments.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 
 #include "CommandLine.h"
@@ -12,21 +11,6 @@
 #include "ServerAddress.h"
 
 namespace {
-
-// Four parts joined by dots, each a byte by the integer rule, as the address fields take them;
-// nothing for anything else.
-std::optional<AddressBytes> AddressOf(const std::string& text) {
-    LauncherSettings fields;
-    std::string* parts[] = {&fields.AddressPart1, &fields.AddressPart2, &fields.AddressPart3, &fields.AddressPart4};
-    size_t start = 0;
-    for (size_t part = 0; part < std::size(parts); ++part) {
-        const size_t end = part + 1 < std::size(parts) ? text.find('.', start) : text.size();
-        if (end == std::string::npos) return std::nullopt;
-        *parts[part] = text.substr(start, end - start);
-        start = end + 1;
-    }
-    return ConvertAddress(fields);
-}
 
 bool FieldHolds(const std::string& name) {
     const bool controls = std::any_of(name.begin(), name.end(), [](char c) {
@@ -51,7 +35,7 @@ std::variant<RememberedServer, std::string> ServerOfArguments(const std::vector<
                        "is looked up, the server domain name: this one names ",
                        std::to_string(words.size()), words.size() == 1 ? " word." : " words."});
     }
-    const std::optional<AddressBytes> address = AddressOf(words[0]);
+    const std::optional<AddressBytes> address = AddressOfDottedText(words[0]);
     if (!address) {
         return Joined({Messages::kInvalidAddress, "\nThe shortcut names the server IP address \"", words[0],
                        "\", not four whole numbers from 0 to 255 joined by dots."});

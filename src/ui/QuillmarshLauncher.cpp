@@ -17,7 +17,7 @@
 #include "lookup/TimedLookup.h"
 #include "rules/CommandLine.h"
 #include "rules/NameLookupFailure.h"
-#include "rules/NumericHost.h"
+#include "rules/ServerAddress.h"
 #include "win32/StartProcess.h"
 #include "win32/Text.h"
 
@@ -54,7 +54,10 @@ NameLookupResult LookUpServerName(const std::string& name) {
         const std::optional<ResolveOutcome> outcome = ResolveWithin(name, kOneClickLookupMs);
         if (!outcome) return {std::nullopt, LookupTimeoutWords(kOneClickLookupMs)};
         if (outcome->error) return {std::nullopt, LookupFailureWords(outcome->error)};
-        return {NumericHostAddress(outcome->address), ""};
+        // A name parked by its owner points to 0.0.0.0: no server to launch to.
+        const std::optional<AddressBytes> address = AddressOfDottedText(outcome->address);
+        if (!address || !IsServerAddress(*address)) return {std::nullopt, NoServerAddressWords(outcome->address)};
+        return {address, ""};
     } catch (const ESocketException& error) {
         return {std::nullopt, error.what()};  // WinSock could not be loaded
     }

@@ -53,6 +53,8 @@ bool TSpinEdit::HoldsNumber() const { return TryStrToInt(ControlText(edit_)).has
 
 void TSpinEdit::SetValue(int64_t value) { SetControlText(edit_, std::to_string(ClampSpinValue(value, range_))); }
 
+void TSpinEdit::Clear() { SetControlText(edit_, ""); }
+
 void TSpinEdit::OnExit() {
     if (auto clamped = SpinValueOnExit(ControlText(edit_), range_)) SetValue(*clamped);
 }

@@ -23,6 +23,8 @@ public:
     // True when the text is a number by the integer rule (Value reads anything else as the minimum).
     bool HoldsNumber() const;
     void SetValue(int64_t value);
+    // Empties the field, which then holds no number: Launch refuses until the player sets one.
+    void Clear();
 
     // The parent passes these on: the edit lost the focus, a spin button was pressed.
     void OnExit();

@@ -224,7 +224,7 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
     // Commands wait until the launch is over; the window keeps answering meanwhile.
     const LaunchOutcome launch = busy_.While([this] {
-        LaunchOutcome outcome = LaunchClient(SettingsForLaunch(), SpinEdit1.HoldsNumber(), ServerList.Servers());
+        LaunchOutcome outcome = LaunchClient(SettingsForLaunch(), SpinEdit1.HoldsNumber(), ServerList.Removed());
         if (!outcome.message) {
             // The client runs: the launcher gets out of its way while it starts.
             ShowWindow(hwnd_, SW_HIDE);
@@ -233,6 +233,8 @@ void TForm1::Button2Click() {
         return outcome;
     });
     if (launch.message) {
+        // A launch that failed after its save: the list is what it saved.
+        if (launch.servers) ServerList.Refresh(*launch.servers);
         ShowLookupDone();
         ShowMessage(hwnd_, *launch.message);
     } else {
@@ -272,7 +274,12 @@ void TForm1::ServerPicked() {
         SetControlText(Control(kAddressFields[part]), parts[part]);
     }
     SetControlText(ComboEdit(Control(IDC_LABELEDEDIT3)), server->domainName);
-    SpinEdit1.SetValue(server->playerId);
+    // Player ID 0 made a new player once: picked, it would delete player.dat again. The player sets one.
+    if (server->playerId == 0) {
+        SpinEdit1.Clear();
+    } else {
+        SpinEdit1.SetValue(server->playerId);
+    }
     lookedUp_.reset();
     if (!server->domainName.empty()) lookedUp_ = LookedUp{server->domainName, std::move(parts)};
 }
@@ -287,10 +294,11 @@ void TForm1::RestoreOriginalClick() {
 
 void TForm1::CreateShortcutClick() {
     // It saves the settings as a launch does.
-    const std::string message = busy_.While(
-        [this] { return CreateDesktopShortcut(SettingsForLaunch(), SpinEdit1.HoldsNumber(), ServerList.Servers()); });
+    const ShortcutOutcome outcome = busy_.While(
+        [this] { return CreateDesktopShortcut(SettingsForLaunch(), SpinEdit1.HoldsNumber(), ServerList.Removed()); });
+    if (outcome.servers) ServerList.Refresh(*outcome.servers);
     ShowLookupDone();
-    ShowMessage(hwnd_, message);
+    ShowMessage(hwnd_, outcome.message);
 }
 
 LauncherSettings TForm1::SettingsForLaunch() {

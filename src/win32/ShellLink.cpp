@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "ComPtr.h"
+#include "FileChange.h"
 #include "Ole32.h"
 #include "Text.h"
 #include "WidePath.h"
@@ -21,6 +22,7 @@ void SaveShellLink(const std::string& path, const ShellLink& link) {
     CheckCom(shortcut->SetDescription(Widen(link.description).c_str()), "the shortcut's description");
     ComPtr<IPersistFile> file;
     CheckCom(shortcut->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put())), "the shortcut's file");
+    BeforeFileChange();
     CheckCom(file->Save(WidePath(path).c_str(), TRUE), "the shortcut's file");
 }
 

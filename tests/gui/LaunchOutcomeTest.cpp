@@ -6,8 +6,13 @@
 
 namespace {
 
+struct FailureCase;
+
 class LaunchOutcomeTest : public LauncherTest {
 protected:
+    // Each case's launch fails with "Invalid path to client.exe." and its cause.
+    void ExpectEachToNameItsCause(const std::vector<FailureCase>& cases);
+
     // The window with the client in config.ini, an address and the player ID text typed in.
     Launcher& Fill(const std::string& playerIdText) {
         folder_.SetConfig(kClientPathEntry, folder_.client());
@@ -84,31 +89,16 @@ TEST_F(LaunchOutcomeTest, PlayerIdThatIsANumberLaunches) {
     }
 }
 
-TEST_F(LaunchOutcomeTest, EachFailureNamesItsCause) {
-    const bool readOnlyEnforced = ReadOnlyIsEnforced();
-    const struct {
-        const char* what;
-        bool needsReadOnly;
-        std::function<void(LauncherFolder&)> arrange;
-        std::string cause;
-    } cases[] = {
-        {"client too short", false, [](LauncherFolder& f) { WriteBytes(f.client(), std::vector<uint8_t>(4096, 0x90)); },
-         "the file is too short to be the game's client"},
-        {"read-only client", true, [](LauncherFolder& f) { SetReadOnly(f.client(), true); },
-         "Windows denied access to client.exe in " + folder_.game() + ". The file may be read-only"},
-        {"read-only player.dat", true,
-         [](LauncherFolder& f) {
-             WriteBytes(f.player(), {1, 0, 0, 0});
-             SetReadOnly(f.player(), true);
-         },
-         "Writing player.dat failed: Windows denied access to player.dat"},
-        {"config.ini that cannot be written", true, [](LauncherFolder& f) { SetReadOnly(f.config(), true); },
-         "Windows does not let the launcher write in its folder, " + folder_.home() +
-             ". Move the launcher to a folder you can write to"},
-    };
+// A launch that fails at a step of its own names the cause; each case starts from a fresh game folder.
+struct FailureCase {
+    const char* what;
+    std::function<void(LauncherFolder&)> arrange;
+    std::string cause;
+};
+
+void LaunchOutcomeTest::ExpectEachToNameItsCause(const std::vector<FailureCase>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.needsReadOnly && !readOnlyEnforced) continue;  // Wine ignores read-only for root
         RemoveTree(folder_.game());
         MakeFolder(folder_.game());
         if (Exists(folder_.config())) SetReadOnly(folder_.config(), false);
@@ -123,6 +113,31 @@ TEST_F(LaunchOutcomeTest, EachFailureNamesItsCause) {
         ExpectFailure(launcher, "Invalid path to client.exe.", c.cause);
     }
     if (Exists(folder_.config())) SetReadOnly(folder_.config(), false);
+}
+
+TEST_F(LaunchOutcomeTest, EachFailureNamesItsCause) {
+    ExpectEachToNameItsCause({
+        {"client too short", [](LauncherFolder& f) { WriteBytes(f.client(), std::vector<uint8_t>(4096, 0x90)); },
+         "the file is too short to be the game's client"},
+    });
+}
+
+// A read-only file is named as read-only, with how to clear it; nothing else changes.
+TEST_F(LaunchOutcomeTest, EachReadOnlyFileNamesItsCause) {
+    if (!ReadOnlyIsEnforced()) GTEST_SKIP() << "Wine ignores the read-only attribute for this user (root)";
+    ExpectEachToNameItsCause({
+        {"read-only client", [](LauncherFolder& f) { SetReadOnly(f.client(), true); },
+         "Windows denied access to client.exe in " + folder_.game() + ". The file may be read-only"},
+        {"read-only player.dat",
+         [](LauncherFolder& f) {
+             WriteBytes(f.player(), {1, 0, 0, 0});
+             SetReadOnly(f.player(), true);
+         },
+         "Writing player.dat failed: Windows denied access to player.dat"},
+        {"read-only config.ini", [](LauncherFolder& f) { SetReadOnly(f.config(), true); },
+         "Saving the settings in config.ini failed: config.ini in " + folder_.home() +
+             " is read-only. Clear \"Read-only\" in the file's Properties (right-click it), then press Launch again."},
+    });
 }
 
 TEST_F(LaunchOutcomeTest, ClientInUseIsNamedAndLeftAsItWas) {

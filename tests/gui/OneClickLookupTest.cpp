@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 
+#include "StopAtChange.h"
+#include "win32/WidePath.h"
+
 namespace {
 
 constexpr const char* kName = "moving.quillmarsh.test";
@@ -69,25 +72,58 @@ TEST_F(OneClickLookupTest, OneClickLaunchesToWhereTheNamePointsNow) {
     }
 }
 
-// Where the name no longer resolves, nothing launches, neither to the old address nor to 0.0.0.0:
-// the window opens with that server, names the name and why, and nothing has changed.
-TEST_F(OneClickLookupTest, NameThatNoLongerResolvesLaunchesNothing) {
-    PointName("");
+// Where the name no longer resolves, or points to no server's address (0.0.0.0, where a name is
+// parked by its owner), nothing launches, neither to the old address nor to the one found: the
+// window opens with that server at the address a lookup last found for the name, names the name
+// and why, and nothing has changed. A server's shortcut made before its name moved names an older
+// address than the launcher last found.
+TEST_F(OneClickLookupTest, NameThatNoLongerPointsToAServerLaunchesNothing) {
     const std::string config = ReadText(folder_.config());
-    for (const char* arguments : {"/launch", "/launch 10.0.0.1 1234 moving.quillmarsh.test"}) {
-        SCOPED_TRACE(arguments);
-        Launcher launcher(folder_, arguments);
-        launcher.WaitForWindow();
-        const ShownMessage message = launcher.WaitForMessage();
-        EXPECT_EQ(message.text.find(std::string("Could not look up ") + kName + ".\n"), 0u) << message.text;
-        EXPECT_NE(message.text.find("the lookup failed: "), std::string::npos) << message.text;
-        Dismiss(message);
-        const char* parts[] = {"10", "0", "0", "1"};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(launcher.Field(kAddressFields[i]), parts[i]) << "the old address shows";
-        EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT3), kName);
-        EXPECT_EQ(launcher.Field(IDC_SPINEDIT1), "1234");
-        CloseChangingNothing(launcher, config, client_);
+    const struct {
+        const char* address;  // where the name points, or nowhere
+        const char* why;
+    } cases[] = {
+        {"", "the lookup failed: "},
+        {"0.0.0.0", "the lookup failed: the name points to 0.0.0.0, which is no server's address."},
+        {"255.255.255.255", "the lookup failed: the name points to 255.255.255.255, which is no server's address."},
+    };
+    for (const auto& c : cases) {
+        PointName(c.address);
+        for (const char* arguments : {"/launch", "/launch 10.0.0.5 1234 moving.quillmarsh.test"}) {
+            SCOPED_TRACE(std::string(arguments) + ", the name at \"" + c.address + '"');
+            Launcher launcher(folder_, arguments);
+            launcher.WaitForWindow();
+            const ShownMessage message = launcher.WaitForMessage();
+            EXPECT_EQ(message.text.find(std::string("Could not look up ") + kName + ".\n"), 0u) << message.text;
+            EXPECT_NE(message.text.find(c.why), std::string::npos) << message.text;
+            Dismiss(message);
+            const char* parts[] = {"10", "0", "0", "1"};
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(launcher.Field(kAddressFields[i]), parts[i]) << "the address last found";
+            EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT3), kName);
+            EXPECT_EQ(launcher.Field(IDC_SPINEDIT1), "1234");
+            CloseChangingNothing(launcher, config, client_);
+        }
     }
+}
+
+// A name server that never answers: the one click gives up after its 5 seconds, opens the window
+// with the reason, and changes nothing. (The tests' build of the launcher stands in a name server
+// that never answers; the machine's cannot be made so.)
+TEST_F(OneClickLookupTest, LookupWithoutAnAnswerGivesUpAfterItsTime) {
+    ASSERT_TRUE(CopyFileW(WidePath(BinDir() + "\\launcher_stopping.exe").c_str(), WidePath(folder_.exe()).c_str(), FALSE));
+    const EnvironmentValue silent(kSilentNameServerVariable, "1");
+    const std::string config = ReadText(folder_.config());
+    const ULONGLONG started = GetTickCount64();
+    Launcher launcher(folder_, "/launch");
+    const ShownMessage message = launcher.WaitForMessage();
+    const ULONGLONG waited = GetTickCount64() - started;
+    EXPECT_NE(message.text.find("the lookup failed: no answer came within 5 seconds."), std::string::npos)
+        << message.text;
+    EXPECT_GE(waited, 5000u) << "it gave up before its time";
+    EXPECT_LT(waited, 5000u + kPatienceMs) << "it did not give up";
+    Dismiss(message);
+    launcher.WaitForWindow();
+    CloseChangingNothing(launcher, config, client_);
 }
 
 // An address typed by hand (or edited after the lookup) is launched as saved: no lookup.

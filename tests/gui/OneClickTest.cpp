@@ -97,6 +97,8 @@ TEST_F(OneClickTest, LaunchOptionOpensTheWindowWithTheReasonWhenTheLaunchRefuses
          "Invalid player ID.\nThe Player ID saved in config.ini is \"12 345\"", folder_.client(), "9", ""},
         {"a player ID above the range", savedPlayerId("99999999"),
          "Invalid player ID.\nThe Player ID saved in config.ini is \"99999999\"", folder_.client(), "9", ""},
+        {"player ID 0, which deletes player.dat", savedPlayerId("0"),
+         "A new player is made with Launch in this window.\nPlayer ID 0 makes a new player", folder_.client(), "9", ""},
         {"no config.ini", [](LauncherFolder& f) { ASSERT_TRUE(DeleteFileA(f.config().c_str())); },
          "The one-click launch needs the settings a Launch saves, and none are saved yet.", "", "0", "0"},
     };
@@ -346,6 +348,40 @@ TEST_F(OneClickTest, TwoServersGiveTwoShortcutsEachLaunchingItsServer) {
             << "its server first in the list";
     }
     EXPECT_EQ(folder_.ConfigValue({"Quillmarsh Launcher", "Server 2"}), "10.0.0.1 1234") << "the other, after it";
+}
+
+// Player ID 0 makes a new player by deleting player.dat: once, in the window, the player watching.
+// A shortcut is never made for it, and one an earlier launcher made opens the window, which says
+// so, with the field empty and nothing changed.
+TEST_F(OneClickTest, PlayerIdZeroIsNeitherPutInAShortcutNorLaunchedByOne) {
+    const TestDesktop desktop;
+    const std::string config = ReadText(folder_.config());
+    {
+        Launcher& launcher = Open();
+        launcher.SetField(IDC_SPINEDIT1, "0");
+        launcher.Settle();
+        PostMessageW(launcher.window(), WM_SYSCOMMAND, IDM_CREATE_SHORTCUT, 0);
+        const ShownMessage message = launcher.WaitForMessage();
+        EXPECT_EQ(message.text.substr(0, message.text.find('\n')), "Could not make the desktop shortcut.");
+        EXPECT_NE(message.text.find("A shortcut would do that at every launch."), std::string::npos) << message.text;
+        EXPECT_NE(message.text.find("choose \"Create a desktop shortcut\" again"), std::string::npos) << message.text;
+        Dismiss(message);
+        std::vector<std::string> made = FilesIn(desktop.folder());
+        EXPECT_TRUE(made.empty()) << "a shortcut is made: " << ::testing::PrintToString(made);
+        PostMessageW(launcher.window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        ASSERT_TRUE(launcher.WaitForExit());
+    }
+    EXPECT_EQ(ReadText(folder_.config()), config) << "nothing is saved";
+
+    Launcher launcher(folder_, "/launch 10.9.8.7 0");
+    launcher.WaitForWindow();
+    const ShownMessage message = launcher.WaitForMessage();
+    EXPECT_EQ(message.text.substr(0, message.text.find('\n')), "A new player is made with Launch in this window.");
+    Dismiss(message);
+    EXPECT_EQ(launcher.Field(IDC_LABELEDEDIT2), "10") << "the shortcut's server";
+    EXPECT_EQ(launcher.Field(IDC_EDIT3), "7");
+    EXPECT_EQ(launcher.Field(IDC_SPINEDIT1), "") << "Launch refuses until the player sets an ID";
+    CloseChangingNothing(launcher, config, client_);
 }
 
 // A shortcut's server is taken as strictly as config.ini's values: anything else opens the window,

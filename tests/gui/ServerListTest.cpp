@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "ui/SystemMenu.h"
+#include "win32/Text.h"
+
 namespace {
 
 ConfigEntry ServerEntry(int number) {
@@ -99,6 +102,67 @@ TEST_F(ServerListTest, DeleteRemovesTheServerHighlightedInTheOpenList) {
     EXPECT_EQ(folder_.ConfigValue(ServerEntry(2)), "10.20.30.40 77");
     EXPECT_EQ(folder_.ConfigValue(ServerEntry(3)), "(none)") << "the removed server is gone";
     EXPECT_EQ(folder_.ConfigValue({"Quillmarsh Launcher", "Address looked up from the domain name"}), "no");
+}
+
+// The entries of the domain name field's list, in order.
+std::vector<std::string> ListEntries(HWND combo) {
+    std::vector<std::string> entries;
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring text(static_cast<size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, L'\0');
+        SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        entries.push_back(Narrow(text.c_str()));
+    }
+    return entries;
+}
+
+// A window opened earlier keeps the servers other launchers remembered since: each save reads the
+// list config.ini holds then, applies the window's own removals and adds its server, and the
+// window's list shows what it saved.
+TEST_F(ServerListTest, WindowOpenedEarlierKeepsTheServersRememberedSince) {
+    const TestDesktop desktop;
+    Open();
+    ClickInto(Field());
+    ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(launcher_->window()) == Field(); }));
+    PressKey(Field(), VK_F4);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(Combo(), CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+    PressKey(Field(), VK_DOWN);
+    PressKey(Field(), VK_DOWN);
+    ExpectShown({"10", "20", "30", "40"}, "", "77");
+    PressKey(Field(), VK_DELETE);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(Combo(), CB_GETCOUNT, 0, 0) == 1; }));
+    PressKey(Field(), VK_F4);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(Combo(), CB_GETDROPPEDSTATE, 0, 0) == 0; }));
+    launcher_->SetField(kAddressFields[3], "1");
+    launcher_->SetField(kAddressFields[1], "0");
+    launcher_->SetField(kAddressFields[2], "0");
+    launcher_->SetField(IDC_SPINEDIT1, "5");
+    launcher_->Settle();
+
+    // Meanwhile, a server's shortcut launches another server.
+    {
+        Launcher oneClick(folder_, "/launch 10.9.8.7 4321");
+        ASSERT_TRUE(oneClick.WaitForExit()) << "the one click did not end";
+        EXPECT_EQ(oneClick.ExitCode(), 0u);
+        ASSERT_TRUE(WaitForRecord(folder_.record(), kPatienceMs)) << "the client did not start";
+        ASSERT_TRUE(WaitUntilEnded(folder_.client()));
+        DeleteFileA(folder_.record().c_str());
+    }
+    ASSERT_EQ(folder_.ConfigValue(ServerEntry(1)), "10.9.8.7 4321");
+
+    PostMessageW(launcher_->window(), WM_SYSCOMMAND, IDM_CREATE_SHORTCUT, 0);
+    const ShownMessage message = launcher_->WaitForMessage();
+    EXPECT_NE(message.text.find("is on your desktop"), std::string::npos) << message.text;
+    Dismiss(message);
+    EXPECT_EQ(ListEntries(Combo()), (std::vector<std::string>{"10.0.0.1 (player ID 5)", "10.9.8.7 (player ID 4321)",
+                                                               "play.example.org (192.168.1.10, player ID 1234)"}))
+        << "the window's list is what the shortcut's save wrote";
+
+    ASSERT_NO_FATAL_FAILURE(LaunchFromTheWindow());
+    EXPECT_EQ(folder_.ConfigValue(ServerEntry(1)), "10.0.0.1 5");
+    EXPECT_EQ(folder_.ConfigValue(ServerEntry(2)), "10.9.8.7 4321") << "the server remembered meanwhile stays";
+    EXPECT_EQ(folder_.ConfigValue(ServerEntry(3)), "192.168.1.10 1234 play.example.org");
+    EXPECT_EQ(folder_.ConfigValue(ServerEntry(4)), "(none)") << "the server removed in the window is gone";
 }
 
 // The address Get IP address found is remembered with its name, and saved as having come from it,

@@ -23,18 +23,34 @@
 namespace {
 
 constexpr ConfigEntry kOtherProgramsEntry{"Another program", "Its key"};
+constexpr ConfigEntry kFromNameEntry{"Quillmarsh Launcher", "Address looked up from the domain name"};
+constexpr ConfigEntry kServerEntries[] = {{"Quillmarsh Launcher", "Server 1"}, {"Quillmarsh Launcher", "Server 2"},
+                                          {"Quillmarsh Launcher", "Server 3"}};
 constexpr AddressBytes kLastAddress{10, 0, 0, 1};
 
 // What a launch may leave, before or after.
 struct FilesState {
-    std::vector<std::string> settings;  // config.ini's seven values, then another program's entry
+    // config.ini's seven values, another program's entry, then the launcher's own section: whether
+    // the address came from the name, and the first three remembered servers
+    std::vector<std::string> settings;
     std::optional<std::vector<uint8_t>> player;
     std::vector<uint8_t> client;
 };
 
+// config.ini holding the seven values, another program's entry and the launcher's own section
+// with `servers` remembered.
 std::vector<std::string> Settings(const std::string& path, const std::string& a, const std::string& b,
-                                  const std::string& c, const std::string& d, const std::string& playerId) {
-    return {path, a, b, c, d, "play.example.org", playerId, "its value"};
+                                  const std::string& c, const std::string& d, const std::string& playerId,
+                                  std::vector<std::string> servers) {
+    servers.resize(std::size(kServerEntries), "(none)");
+    std::vector<std::string> settings = {path, a, b, c, d, "play.example.org", playerId, "its value", "no"};
+    settings.insert(settings.end(), servers.begin(), servers.end());
+    return settings;
+}
+
+// As the last launch to 10.0.0.1 for player 9 saved it.
+std::vector<std::string> LastLaunchSettings(const std::string& path) {
+    return Settings(path, "10", "0", "0", "1", "9", {"10.0.0.1 9"});
 }
 
 class StopAtEveryChangeTest : public ::testing::Test {
@@ -52,6 +68,8 @@ protected:
                 throw std::runtime_error("cannot copy the stopping launcher");
             PrepareLastLaunch(folder, "play.example.org", "9");
             folder.SetConfig(kOtherProgramsEntry, "its value");
+            folder.SetConfig(kFromNameEntry, "no");
+            folder.SetConfig(kServerEntries[0], "10.0.0.1 9");
         }
         std::string beside() const { return folder.client() + ".original"; }
         std::string fallback() const {
@@ -88,8 +106,10 @@ protected:
         }
         FilesState Now() const {
             FilesState now;
-            for (const ConfigEntry& entry : {kClientPathEntry, kAddressEntries[0], kAddressEntries[1], kAddressEntries[2],
-                                             kAddressEntries[3], kDomainNameEntry, kPlayerIdEntry, kOtherProgramsEntry}) {
+            for (const ConfigEntry& entry :
+                 {kClientPathEntry, kAddressEntries[0], kAddressEntries[1], kAddressEntries[2], kAddressEntries[3],
+                  kDomainNameEntry, kPlayerIdEntry, kOtherProgramsEntry, kFromNameEntry, kServerEntries[0],
+                  kServerEntries[1], kServerEntries[2]}) {
                 now.settings.push_back(folder.ConfigValue(entry));
             }
             if (Exists(folder.player())) now.player = ReadBytes(folder.player());
@@ -204,25 +224,28 @@ TEST_F(StopAtEveryChangeTest, WindowLaunch) {
             return stopped;
         },
         [](const Run& run) {
-            return FilesState{Settings(run.folder.client(), "10", "0", "0", "1", "9"), std::vector<uint8_t>{9, 0, 0, 0},
-                              Original()};
+            return FilesState{LastLaunchSettings(run.folder.client()), std::vector<uint8_t>{9, 0, 0, 0}, Original()};
         },
         [](const Run& run) {
-            return FilesState{Settings(run.folder.client(), "10", "20", "30", "40", "1234"),
+            return FilesState{Settings(run.folder.client(), "10", "20", "30", "40", "1234", {"10.20.30.40 1234", "10.0.0.1 9"}),
                               std::vector<uint8_t>{0xD2, 0x04, 0, 0}, WithAddress(Original(), {10, 20, 30, 40})};
         });
 }
 
 // The one click after a launch: both copies of the record brought up to date, the client written
-// and player.dat deleted for player ID 0. config.ini, read, is not written.
+// and player.dat written over for player ID 77. config.ini, read, is not written.
 TEST_F(StopAtEveryChangeTest, OneClickLaunch) {
-    const auto saved = [](const Run& run) { return Settings(run.folder.client(), "10", "20", "30", "41", "0"); };
+    const auto saved = [](const Run& run) {
+        return Settings(run.folder.client(), "10", "20", "30", "41", "77", {"10.20.30.41 77", "10.0.0.1 9"});
+    };
     StopAtEveryChange(
         [](Run& run) {
             run.Launched();
             const char* parts[] = {"10", "20", "30", "41"};
             for (int i = 0; i < 4; ++i) run.folder.SetConfig(kAddressEntries[i], parts[i]);
-            run.folder.SetConfig(kPlayerIdEntry, "0");
+            run.folder.SetConfig(kPlayerIdEntry, "77");
+            run.folder.SetConfig(kServerEntries[0], "10.20.30.41 77");
+            run.folder.SetConfig(kServerEntries[1], "10.0.0.1 9");
         },
         [](Run& run) {
             Launcher launcher(run.folder, "/launch");
@@ -234,13 +257,13 @@ TEST_F(StopAtEveryChangeTest, OneClickLaunch) {
             return stopped;
         },
         [&](const Run& run) { return FilesState{saved(run), std::vector<uint8_t>{9, 0, 0, 0}, WithAddress(Original(), kLastAddress)}; },
-        [&](const Run& run) { return FilesState{saved(run), std::nullopt, WithAddress(Original(), {10, 20, 30, 41})}; });
+        [&](const Run& run) { return FilesState{saved(run), std::vector<uint8_t>{77, 0, 0, 0}, WithAddress(Original(), {10, 20, 30, 41})}; });
 }
 
 // /restore after a launch whose copy of the record in the local application data was lost: the
 // client written back, the copy made anew.
 TEST_F(StopAtEveryChangeTest, Restore) {
-    const auto saved = [](const Run& run) { return Settings(run.folder.client(), "10", "0", "0", "1", "9"); };
+    const auto saved = [](const Run& run) { return LastLaunchSettings(run.folder.client()); };
     StopAtEveryChange(
         [](Run& run) {
             run.Launched();
@@ -280,11 +303,10 @@ TEST_F(StopAtEveryChangeTest, ShortcutSave) {
             return false;
         },
         [](const Run& run) {
-            return FilesState{Settings(run.folder.client(), "10", "0", "0", "1", "9"), std::vector<uint8_t>{9, 0, 0, 0},
-                              Original()};
+            return FilesState{LastLaunchSettings(run.folder.client()), std::vector<uint8_t>{9, 0, 0, 0}, Original()};
         },
         [](const Run& run) {
-            return FilesState{Settings(run.folder.client(), "10", "20", "30", "40", "1234"),
+            return FilesState{Settings(run.folder.client(), "10", "20", "30", "40", "1234", {"10.20.30.40 1234", "10.0.0.1 9"}),
                               std::vector<uint8_t>{9, 0, 0, 0}, Original()};
         });
 }

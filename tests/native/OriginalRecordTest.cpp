@@ -27,6 +27,7 @@ OriginalRecord Sample() {
     record.clientSize = 0x0102030405ull;
     record.original = Span(0xC0);
     record.written = {Patched(record.original, {10, 0, 0, 1}), Patched(record.original, {192, 168, 4, 2})};
+    record.generation = 7;
     return record;
 }
 
@@ -62,6 +63,18 @@ std::vector<uint8_t> Version2(const OriginalRecord& record) {
     return bytes;
 }
 
+// A record as launchers wrote them before version 4: 220 bytes, the original's checksum before the
+// generation, which only the whole's checksum covers.
+std::vector<uint8_t> Version3(const OriginalRecord& record) {
+    std::vector<uint8_t> bytes = Head(record, 3);
+    Append(bytes, LittleEndian(Crc32(bytes.data(), 85), 4));
+    Append(bytes, LittleEndian(record.generation, 4));
+    bytes.push_back(static_cast<uint8_t>(record.written.size()));
+    for (size_t i = 0; i < 2; ++i) Append(bytes, i < record.written.size() ? Vector(record.written[i]) : std::vector<uint8_t>(61));
+    Append(bytes, LittleEndian(Crc32(bytes.data(), bytes.size()), 4));
+    return bytes;
+}
+
 RecordFileContents Decoded(const std::vector<uint8_t>& bytes) { return DecodeOriginalRecord(bytes.data(), bytes.size()); }
 
 TEST(OriginalRecord, ChecksumIsZipsCrc32) {
@@ -74,9 +87,9 @@ TEST(OriginalRecord, IsTheDocumentedTwoHundredAndTwentyBytes) {
     record.generation = 0x01020304;
     const std::vector<uint8_t> bytes = Bytes(EncodeOriginalRecord(record));
     ASSERT_EQ(bytes.size(), 220u);
-    std::vector<uint8_t> expected = Head(record, 3);
-    Append(expected, LittleEndian(Crc32(expected.data(), 85), 4));   // the original's part, checked on its own
+    std::vector<uint8_t> expected = Head(record, 4);
     Append(expected, {0x04, 0x03, 0x02, 0x01});                       // the generation
+    Append(expected, LittleEndian(Crc32(expected.data(), 89), 4));   // the original's part, checked on its own
     expected.push_back(2);                                            // how many written spans
     Append(expected, Vector(record.written[0]));
     Append(expected, Vector(record.written[1]));
@@ -98,6 +111,10 @@ TEST(OriginalRecord, DecodesWhatItEncodesAndTheRecordsOfLaunchersBefore) {
         EXPECT_EQ(decoded.kind, Kind::Record);
         EXPECT_EQ(decoded.record, record) << written << " written spans";
 
+        const RecordFileContents version3 = Decoded(Version3(record));
+        EXPECT_EQ(version3.kind, Kind::Record);
+        EXPECT_EQ(version3.record, record) << "version 3, " << written << " written spans";
+
         record.generation = 0;  // version 2 kept none
         const RecordFileContents version2 = Decoded(Version2(record));
         EXPECT_EQ(version2.kind, Kind::Record);
@@ -106,15 +123,17 @@ TEST(OriginalRecord, DecodesWhatItEncodesAndTheRecordsOfLaunchersBefore) {
     const RecordFileContents version1 = Decoded(Version1(Sample()));
     ASSERT_EQ(version1.kind, Kind::Record);
     EXPECT_TRUE(version1.record.writtenUnknown);
+    EXPECT_FALSE(version1.record.listDamaged) << "version 1 kept no list to damage";
     EXPECT_EQ(version1.record.clientSize, Sample().clientSize);
     EXPECT_EQ(version1.record.original, Sample().original);
 }
 
 // Whatever is wrong with a record, it is damaged, never taken for another file the launcher may
-// write beside; a file of another kind is no record at all. The original's part is checked on its
-// own: whole, it is read even where the list of written spans is not.
+// write beside; a file of another kind is no record at all. The original's part, its generation
+// with it, is checked on its own: whole, it is read even where the list of written spans is not.
+// A record of version 3 kept its generation outside that part: with a damaged list, it is unknown.
 TEST(OriginalRecord, DamagedRecordIsToldFromAnotherFileAndItsOriginalReadWhileWhole) {
-    enum Outcome { Damaged, NotARecord, OriginalOnly };
+    enum Outcome { Damaged, NotARecord, OriginalOnly, OriginalWithoutGeneration };
     const std::vector<uint8_t> good = Bytes(EncodeOriginalRecord(Sample()));
     const auto cut = [&](size_t length) { return std::vector<uint8_t>(good.begin(), good.begin() + length); };
     const auto flipped = [&](const std::vector<uint8_t>& from, size_t at) {
@@ -125,7 +144,7 @@ TEST(OriginalRecord, DamagedRecordIsToldFromAnotherFileAndItsOriginalReadWhileWh
     std::vector<uint8_t> longer = good;
     longer.push_back(0);
     std::vector<uint8_t> futureVersion = good;
-    futureVersion[8] = 4;
+    futureVersion[8] = 5;
     OriginalRecord tooSmall = Sample();
     tooSmall.clientSize = kMinClientSize - 1;  // no client that short is ever written
     std::vector<uint8_t> version1CutShort = Version1(Sample());
@@ -141,21 +160,24 @@ TEST(OriginalRecord, DamagedRecordIsToldFromAnotherFileAndItsOriginalReadWhileWh
         {"cut to nothing", {}, Damaged},
         {"cut to 5 bytes", cut(5), Damaged},
         {"cut to 40 bytes", cut(40), Damaged},
-        {"cut inside the original's checksum", cut(87), Damaged},
-        {"cut after the original's part", cut(89), OriginalOnly},
+        {"cut inside the generation", cut(87), Damaged},
+        {"cut inside the original's checksum", cut(91), Damaged},
+        {"cut after the original's part", cut(93), OriginalOnly},
         {"cut to 219 bytes", cut(219), OriginalOnly},
         {"with more after it", longer, OriginalOnly},
         {"a flipped magic byte", flipped(good, 0), Damaged},
         {"a flipped size byte", flipped(good, 17), Damaged},
         {"a flipped byte of the original", flipped(good, 24 + 1), Damaged},
-        {"a flipped byte of the original's checksum", flipped(good, 86), Damaged},
-        {"a flipped generation byte", flipped(good, 90), OriginalOnly},
+        {"a flipped generation byte", flipped(good, 86), Damaged},
+        {"a flipped byte of the original's checksum", flipped(good, 90), Damaged},
         {"a flipped byte of a written span", flipped(good, 150), OriginalOnly},
         {"a flipped byte of the whole's checksum", flipped(good, 219), OriginalOnly},
         {"a version this launcher does not know", futureVersion, Damaged},
         {"a client size too small", Bytes(EncodeOriginalRecord(tooSmall)), Damaged},
         {"a version 1 record cut short", version1CutShort, Damaged},
         {"a version 2 record with a flipped written byte", flipped(Version2(Sample()), 150), Damaged},
+        {"a version 3 record with a flipped written byte", flipped(Version3(Sample()), 150), OriginalWithoutGeneration},
+        {"a version 3 record with a flipped generation byte", flipped(Version3(Sample()), 90), OriginalWithoutGeneration},
         {"a copy of the client", program, NotARecord},
         {"a short text", {'h', 'i', '\n'}, NotARecord},
     };
@@ -166,10 +188,13 @@ TEST(OriginalRecord, DamagedRecordIsToldFromAnotherFileAndItsOriginalReadWhileWh
             case Damaged: EXPECT_EQ(decoded.kind, Kind::Damaged); break;
             case NotARecord: EXPECT_EQ(decoded.kind, Kind::NotARecord); break;
             case OriginalOnly:
+            case OriginalWithoutGeneration:
                 ASSERT_EQ(decoded.kind, Kind::Record);
                 EXPECT_TRUE(decoded.record.writtenUnknown) << "nothing of the damaged list is trusted";
+                EXPECT_TRUE(decoded.record.listDamaged);
                 EXPECT_EQ(decoded.record.original, Sample().original);
                 EXPECT_EQ(decoded.record.clientSize, Sample().clientSize);
+                EXPECT_EQ(decoded.record.generation, c.outcome == OriginalOnly ? Sample().generation : 0u);
                 break;
         }
     }
@@ -199,6 +224,21 @@ TEST(OriginalRecord, DescribesTheOriginalAndWhatTheLauncherWroteOnly) {
     const OriginalRecord old = Decoded(Version1(record)).record;
     EXPECT_TRUE(RecordDescribes(old, size, Patched(record.original, {10, 0, 0, 2})));
     EXPECT_FALSE(RecordDescribes(old, size, otherOutsideTheSites));
+
+    // A record whose list is damaged cannot tell whose site bytes the client holds: it describes the
+    // client holding its original only, and is unsure of one holding other site bytes.
+    std::vector<uint8_t> bytes = Bytes(EncodeOriginalRecord(record));
+    bytes[150] ^= 0x40;
+    const OriginalRecord damagedList = Decoded(bytes).record;
+    ASSERT_TRUE(damagedList.listDamaged);
+    EXPECT_TRUE(RecordDescribes(damagedList, size, record.original));
+    EXPECT_FALSE(RecordUnsure(damagedList, size, record.original));
+    for (const PatchSpanBytes& span : {record.written[0], Patched(record.original, {10, 0, 0, 2})}) {
+        EXPECT_FALSE(RecordDescribes(damagedList, size, span));
+        EXPECT_TRUE(RecordUnsure(damagedList, size, span));
+    }
+    EXPECT_FALSE(RecordUnsure(damagedList, size, otherOutsideTheSites)) << "another client altogether";
+    EXPECT_FALSE(RecordUnsure(old, size, record.written[0])) << "version 1 is no damaged list";
 }
 
 TEST(OriginalRecord, ListsTheSpanTheClientHoldsAndTheOneAboutToBeWritten) {

@@ -45,7 +45,8 @@ TEST(RememberedServers, SameServerByNameOrElseByAddress) {
 }
 
 TEST(RememberedServers, EntryIsKeptAsWrittenAndReadOnlyAsTheLauncherWritesIt) {
-    for (const RememberedServer& server : {Named("play.example.org"), Unnamed(9, 16581375), Named("my home server")}) {
+    const RememberedServer everyone{{255, 255, 255, 255}, "", 16581375};  // the address fields take it too
+    for (const RememberedServer& server : {Named("play.example.org"), Unnamed(9, 16581375), Named("my home server"), everyone}) {
         const std::string kept = FormatRememberedServer(server);
         EXPECT_EQ(ParseRememberedServer(kept), server) << kept;
     }
@@ -54,6 +55,29 @@ TEST(RememberedServers, EntryIsKeptAsWrittenAndReadOnlyAsTheLauncherWritesIt) {
                              "10.0.0.1 16581376", "10.0.0.1 01", "10.0.0.1 1 ", "10.0.0.1 1  name", "10.0.0.1  1"}) {
         EXPECT_EQ(ParseRememberedServer(text), std::nullopt) << '"' << text << '"';
     }
+}
+
+// A save writes the list config.ini holds then: what another launcher remembered since the window
+// read it stays, and only what the player removed in that window goes.
+TEST(RememberedServers, SaveKeepsServersRememberedMeanwhileAndDropsOnlyTheRemoved) {
+    const std::vector<RememberedServer> saved = {Named("other.example.org", 3), Unnamed(7), Named("play.example.org", 1)};
+    EXPECT_EQ(MergeServers(saved, {}, Unnamed(9)),
+              (std::vector<RememberedServer>{Unnamed(9), Named("other.example.org", 3), Unnamed(7), Named("play.example.org", 1)}));
+    EXPECT_EQ(MergeServers(saved, {Unnamed(7, 2), Named("PLAY.example.org", 5)}, Unnamed(9)),
+              (std::vector<RememberedServer>{Unnamed(9), Named("other.example.org", 3)}))
+        << "a removed server goes whatever its player ID or address now";
+    EXPECT_EQ(MergeServers(saved, {Unnamed(7)}, Unnamed(7, 4)),
+              (std::vector<RememberedServer>{Unnamed(7, 4), Named("other.example.org", 3), Named("play.example.org", 1)}))
+        << "removed, then launched again";
+}
+
+// After a failed lookup, a server known by its name is shown where the name last pointed.
+TEST(RememberedServers, LastAddressFoundForANameIsTheRememberedOne) {
+    const std::vector<RememberedServer> saved = {Unnamed(4), Named("play.example.org", 8, 3)};
+    EXPECT_EQ(WithLastAddressFound(Named("PLAY.example.org", 1, 5), saved), Named("PLAY.example.org", 8, 5))
+        << "the address alone is the remembered one's";
+    EXPECT_EQ(WithLastAddressFound(Named("new.example.org", 1), saved), Named("new.example.org", 1));
+    EXPECT_EQ(WithLastAddressFound(Unnamed(9), {Unnamed(9, 2)}), Unnamed(9));
 }
 
 TEST(RememberedServers, ListShowsTheNameTheAddressAndThePlayerId) {

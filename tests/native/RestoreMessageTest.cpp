@@ -29,10 +29,11 @@ TEST(RestoreMessage, NamesAFileErrorInPlainWordsWhereThereAreSome) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RestoreMessage(c.result, kClient,
-                                 {c.code, "The request could not be performed because of an I/O device error.", "", ""}),
+                                 {.errorCode = c.code,
+                                  .systemText = "The request could not be performed because of an I/O device error."}),
                   c.message);
     }
-    EXPECT_EQ(RestoreMessage(RestoreResult::FileError, kClient, {EInOutError::kReadBeyondEnd, "", "", ""}),
+    EXPECT_EQ(RestoreMessage(RestoreResult::FileError, kClient, {.errorCode = EInOutError::kReadBeyondEnd}),
               "Could not restore the original server address of C:\\Games\\Vorthane\\client.exe.\nRead beyond end of "
               "file")
         << "the run-time text where Windows has none";
@@ -44,14 +45,32 @@ TEST(RestoreMessage, SaysWhatStandsInTheWayOfTheRestore) {
     EXPECT_EQ(RestoreMessage(RestoreResult::NotAClient, "x"),
               "Could not restore the original server address of x.\nThe path does not name the game's client.exe. "
               "Choose it in the launcher's window with Browse and press Launch, which saves it.");
-    EXPECT_EQ(RestoreMessage(RestoreResult::NotAClient, "C:\\Games\\CON.client.exe", {0, "", "", "CON"}),
+    EXPECT_EQ(RestoreMessage(RestoreResult::NotAClient, "C:\\Games\\CON.client.exe", {.device = "CON"}),
               "Could not restore the original server address of C:\\Games\\CON.client.exe.\nWindows takes a file named "
               "CON.client.exe for its device CON, so the launcher cannot open it. Rename the client, or choose the "
               "game's own client.exe.");
-    EXPECT_EQ(RestoreMessage(RestoreResult::FileError, kClient, {32, "", "C:\\Games\\Vorthane\\client.exe.original", ""}),
-              "Could not restore the original server address of C:\\Games\\Vorthane\\client.exe.\nClient.exe.original is "
+    EXPECT_EQ(RestoreMessage(RestoreResult::FileError, kClient,
+                             {.errorCode = 32, .recordPath = "C:\\Games\\Vorthane\\client.exe.original"}),
+              "Could not restore the original server address of C:\\Games\\Vorthane\\client.exe.\nclient.exe.original is "
               "in use by another program, such as a backup tool or a virus scanner. Wait until it lets go of the file, "
-              "then try again.");
+              "then try again.")
+        << "a file's name keeps its case at the start of a line";
+    EXPECT_EQ(RestoreMessage(RestoreResult::FileError, kClient,
+                             {.errorCode = 6009, .recordPath = "C:\\Games\\Vorthane\\Client.EXE.original"}),
+              "Could not restore the original server address of C:\\Games\\Vorthane\\client.exe.\nClient.EXE.original in "
+              "C:\\Games\\Vorthane is read-only. Clear \"Read-only\" in the file's Properties (right-click it), then try "
+              "again.");
+    EXPECT_EQ(RestoreMessage(RestoreResult::RecordsDisagree, kClient,
+                             {.recordPath = "C:\\Games\\Vorthane\\client.exe.original",
+                              .address = {10, 0, 0, 1},
+                              .otherRecordPath = "C:\\Users\\Ann\\AppData\\Local\\Quillmarsh Launcher\\x.original",
+                              .otherAddress = {192, 168, 0, 9}}),
+              "Could not restore the original server address of C:\\Games\\Vorthane\\client.exe.\nThe two copies of the "
+              "record of its original disagree: C:\\Games\\Vorthane\\client.exe.original holds the original server "
+              "address 10.0.0.1, and C:\\Users\\Ann\\AppData\\Local\\Quillmarsh Launcher\\x.original holds 192.168.0.9. "
+              "The launcher cannot tell which is right, so it changes nothing. Move the copy whose address is not the "
+              "one the game came with to another folder, where it stays yours, then try again.")
+        << "both copies and both addresses are named, and nothing is advised that loses either";
     EXPECT_EQ(RestoreMessage(RestoreResult::AnotherLaunch, ""),
               "Could not restore the original server address.\nAnother launcher is launching the game. Wait until it "
               "has finished, then try again.")

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "rules/ServerAddress.h"
 
 namespace {
@@ -34,6 +36,31 @@ TEST(ServerAddress, RefusesValuesOutsideAByteInsteadOfCuttingThem) {
     for (const char* text : {"256", "300", "-1", "$100", "$FFFFFFFF", "-2147483648"}) {
         EXPECT_FALSE(ConvertAddress(Address("1", "2", "3", text))) << '"' << text << '"';
     }
+}
+
+// Dotted text, wherever it comes from, takes the same rule as the four fields: 255.255.255.255 and
+// 0.0.0.0 are addresses like any other; only a lookup's result asks more of them.
+TEST(ServerAddress, DottedTextTakesTheFieldsRule) {
+    const struct {
+        const char* text;
+        std::optional<AddressBytes> address;
+    } cases[] = {
+        {"192.168.1.10", AddressBytes{192, 168, 1, 10}},
+        {"255.255.255.255", AddressBytes{255, 255, 255, 255}},
+        {"0.0.0.0", AddressBytes{0, 0, 0, 0}},
+        {"$7F.0.0.1", AddressBytes{127, 0, 0, 1}},
+        {"10.0.0", std::nullopt},
+        {"10.0.0.1.5", std::nullopt},
+        {"10.0.0.256", std::nullopt},
+        {"10..0.1", std::nullopt},
+        {"10.0.0.1 ", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AddressOfDottedText(c.text), c.address) << '"' << c.text << '"';
+
+    EXPECT_TRUE(IsServerAddress({10, 0, 0, 1}));
+    EXPECT_FALSE(IsServerAddress({0, 0, 0, 0})) << "a name parked by its owner points there";
+    EXPECT_FALSE(IsServerAddress({255, 255, 255, 255}));
 }
 
 }  // namespace

@@ -369,7 +369,7 @@ TEST_F(ConcurrentLaunchLockTest, LockHeldByAnotherLauncherRefusesAfterItsWaitWit
     const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
     const LockHolder other;
 
-    EXPECT_EQ(Launch(), Messages::kAnotherLaunch);
+    EXPECT_EQ(Launch(), AnotherLaunchMessage(kRetryLaunch));
 
     ExpectNothingWritten(original, std::nullopt);
     ExpectNotStarted();

@@ -187,27 +187,66 @@ TEST_F(OriginalClientTest, CopyLostOrDamagedIsMadeAnewFromTheOtherAndTheOriginal
     }
 }
 
-// The original's part of the record is checked on its own: a damaged list of what the launcher
-// wrote, in both copies, still gives the original back, and the next launch writes the list anew.
-TEST_F(OriginalClientTest, DamagedListOfWrittenSpansStillGivesTheOriginalBack) {
+// The original's part of the record is checked on its own, its generation with it. A copy whose
+// list of what the launcher wrote is damaged is made anew from the other copy, which knows. Where
+// both lists are damaged, nothing tells whether the address the client holds is the launcher's or
+// an update's: the launcher refuses rather than give back what may be an older original, and
+// touches nothing.
+TEST_F(OriginalClientTest, DamagedListOfWrittenSpansIsMadeAnewFromTheOtherCopyOrRefused) {
+    const auto damageList = [](const std::string& copy) {
+        std::vector<uint8_t> bytes = ReadBytes(copy);
+        bytes[150] ^= 0x01;  // inside written span 2
+        WriteBytes(copy, bytes);
+        ASSERT_TRUE(RecordIn(copy).record.listDamaged);
+    };
     for (const bool launchFirst : {false, true}) {
-        SCOPED_TRACE(launchFirst ? "a launch first" : "the restore at once");
+        SCOPED_TRACE(launchFirst ? "one list damaged, a launch first" : "one list damaged, the restore at once");
         ASSERT_NO_FATAL_FAILURE(LaunchTwice());
-        for (const std::string& copy : {record_, fallback_}) {
-            std::vector<uint8_t> bytes = ReadBytes(copy);
-            bytes[150] ^= 0x01;  // inside written span 2
-            WriteBytes(copy, bytes);
-            ASSERT_TRUE(RecordIn(copy).record.writtenUnknown);
-        }
+        const std::vector<uint8_t> whole = ReadBytes(fallback_);
+        ASSERT_NO_FATAL_FAILURE(damageList(record_));
         if (launchFirst) {
             PatchClient(client_, {10, 0, 0, 5});
             EXPECT_FALSE(RecordIn(record_).record.writtenUnknown) << "the list is written anew";
-            EXPECT_EQ(RecordIn(record_).record.original, SpanOf(original_));
+            EXPECT_EQ(ReadBytes(record_), ReadBytes(fallback_));
         }
         const RestoreOutcome restored = RestoreOriginal(client_);
         EXPECT_TRUE(restored.restored) << restored.message;
         EXPECT_TRUE(ReadBytes(client_) == original_);
+        if (!launchFirst) EXPECT_EQ(ReadBytes(record_), whole) << "the damaged copy is made anew";
     }
+
+    ASSERT_NO_FATAL_FAILURE(LaunchTwice());
+    ASSERT_NO_FATAL_FAILURE(damageList(record_));
+    ASSERT_NO_FATAL_FAILURE(damageList(fallback_));
+    const std::vector<uint8_t> launched = ReadBytes(client_), beside = ReadBytes(record_), fallback = ReadBytes(fallback_);
+    EXPECT_THROW(PatchClient(client_, {10, 0, 0, 3}), EOriginalDamaged);
+    ExpectRestoreRefused(RestoreOriginal(client_), client_, ", is damaged, and no other copy of it can be read");
+    EXPECT_TRUE(ReadBytes(client_) == launched) << "the client is untouched";
+    EXPECT_EQ(ReadBytes(record_), beside) << "the copies are untouched";
+    EXPECT_EQ(ReadBytes(fallback_), fallback);
+}
+
+// A move into place Windows could not finish once it had removed the copy leaves its new record
+// beside it, the only one there is: whole by its checksums, it takes the copy's place; anything
+// else left there is kept aside for the player, and the copy is made anew from the other.
+TEST_F(OriginalClientTest, RecordLeftBesideWhereTheCopyIsGoneIsTakenWhenWholeElseKeptAside) {
+    ASSERT_NO_FATAL_FAILURE(LaunchTwice());
+    const std::vector<uint8_t> whole = ReadBytes(record_);
+    ASSERT_TRUE(MoveFileA(record_.c_str(), (record_ + ".new").c_str()));
+    EXPECT_TRUE(RestoreOriginal(client_).restored);
+    EXPECT_EQ(ReadBytes(record_), whole) << "the whole record took its place";
+    EXPECT_FALSE(Exists(record_ + ".new"));
+    EXPECT_TRUE(ReadBytes(client_) == original_);
+
+    ASSERT_NO_FATAL_FAILURE(LaunchTwice());
+    std::vector<uint8_t> part = ReadBytes(record_);
+    part.resize(100);
+    ASSERT_TRUE(DeleteFileA(record_.c_str()));
+    WriteBytes(record_ + ".new", part);
+    PatchClient(client_, {10, 0, 0, 3});
+    EXPECT_EQ(ReadBytes(record_), ReadBytes(fallback_)) << "made anew from the other copy";
+    EXPECT_EQ(ReadBytes(record_ + ".kept"), part) << "what was left is kept aside";
+    EXPECT_FALSE(Exists(record_ + ".new"));
 }
 
 // Where no copy of the record can be read, nothing replaces it, nothing restores from it, and the

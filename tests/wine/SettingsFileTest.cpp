@@ -12,6 +12,7 @@ protected:
     void SetUp() override {
         DeleteFileA(path_.c_str());
         RemoveTree(path_);  // one test puts a folder in its place
+        for (const char* ending : {".new", ".kept", ".kept-2"}) DeleteFileA((path_ + ending).c_str());
     }
     void TearDown() override { SetUp(); }
     const std::string path_ = SettingsFilePath();
@@ -164,6 +165,37 @@ TEST_F(SettingsFile, UnicodeRewriteKeepsEveryEntryAndNeverReplacesAFileItCannotR
     // Wine deletes no file it cannot open, but lets one be moved over it.
     WriteText(path_ + ".gone", "");
     EXPECT_TRUE(MoveFileExA((path_ + ".gone").c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING));
+}
+
+// A save Windows could not finish once it had removed config.ini leaves the new copy beside it, the
+// only copy there is. The next command that holds the lock (a save, a one click, a restore) keeps
+// a copy of it aside for the player and takes it for config.ini: every other program's entry stays,
+// and no copy kept before is written over. A copy beside a config.ini that is there is a save that
+// stopped, made anew.
+TEST_F(SettingsFile, CopyLeftWhereConfigIniIsGoneIsTakenAndACopyOfItKeptAside) {
+    const std::string left = "[Player ID]\r\nPlayer ID=5\r\n[Other]\r\nKey=value\r\n";
+    WriteText(path_ + ".new", left);
+    const std::optional<SavedSettings> saved = LoadSavedSettings();
+    ASSERT_TRUE(saved) << "config.ini is back";
+    EXPECT_EQ(saved->settings.PlayerId, 5);
+    EXPECT_FALSE(Exists(path_ + ".new"));
+    EXPECT_EQ(ReadText(path_ + ".kept"), left) << "a copy is kept for the player";
+
+    DeleteFileA(path_.c_str());
+    WriteText(path_ + ".new", "[Other]\r\nKey=second\r\n");
+    SaveSettings(Sample(), {});
+    EXPECT_EQ(LoadSettings(), Sample());
+    char value[64];
+    GetPrivateProfileStringA("Other", "Key", "", value, sizeof value, path_.c_str());
+    EXPECT_STREQ(value, "second") << "the save starts from what the copy holds";
+    EXPECT_EQ(ReadText(path_ + ".kept"), left) << "the copy kept before stays";
+    EXPECT_EQ(ReadText(path_ + ".kept-2"), "[Other]\r\nKey=second\r\n");
+
+    WriteText(path_ + ".new", "a save that stopped");
+    SaveSettings(Sample(), {});
+    EXPECT_FALSE(Exists(path_ + ".new")) << "made anew, then moved into place";
+    GetPrivateProfileStringA("Other", "Key", "", value, sizeof value, path_.c_str());
+    EXPECT_STREQ(value, "second");
 }
 
 }  // namespace
