@@ -75,7 +75,7 @@ std::optional<std::string> NewPlayerRefused(int32_t playerId, LaunchedFrom from)
 std::variant<CheckedSettings, std::string> CheckSettings(const LauncherSettings& settings,
                                                          const std::optional<std::string>& playerIdRefusal,
                                                          LaunchedFrom from) {
-    const std::optional<AddressBytes> address = ConvertAddress(settings);
+    const std::optional<AddressBytes> address = ConvertAddress(settings.Address);
     if (!address) return Messages::kInvalidAddress;
     if (playerIdRefusal) return *playerIdRefusal;
     if (auto refusal = NewPlayerRefused(settings.PlayerId, from)) return *refusal;
@@ -117,60 +117,87 @@ LaunchOutcome LaunchClient(const LauncherSettings& settings, bool playerIdConver
     return outcome;
 }
 
-LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArguments, NameLookup lookUp) {
+namespace {
+
+// What a one click is to launch: config.ini's settings, with a shortcut's server in place of the
+// saved one, and the remembered servers; whether the launch changes config.ini, and the message
+// that refuses the player ID it would launch.
+struct OneClickSettings {
+    LauncherSettings settings;
+    std::vector<RememberedServer> servers;
+    bool changed = false;
+    std::optional<std::string> playerIdRefusal;
+};
+
+OneClickSettings SettingsToLaunch(SavedSettings saved, const std::optional<RememberedServer>& named) {
+    // A server's shortcut saves its server as a Launch does; plain settings taken as saved are
+    // saved again only where the launch changes them.
+    OneClickSettings launch{std::move(saved.settings), std::move(saved.servers), named.has_value(), std::nullopt};
+    if (named) {
+        launch.settings = WithServer(std::move(launch.settings), *named);
+    } else if (const std::optional<int32_t> playerId = SavedPlayerId(saved.playerIdText)) {
+        launch.settings.PlayerId = *playerId;
+    } else {
+        // The window would show another value than the one saved, or refuse it: never launched unseen.
+        launch.playerIdRefusal = SavedPlayerIdRefusal(saved.playerIdText);
+    }
+    if (!launch.playerIdRefusal) launch.playerIdRefusal = NewPlayerRefused(launch.settings.PlayerId, LaunchedFrom::OneClick);
+    return launch;
+}
+
+// A server known by its name is where the name points now, not where it pointed at the last
+// launch: the settings move there, or the message that refuses the launch names the name and why.
+std::optional<std::string> FollowTheName(OneClickSettings& launch, NameLookup lookUp) {
+    LauncherSettings& settings = launch.settings;
+    const std::string name = TrimmedName(settings.DomainName);
+    if (!settings.AddressFromDomainName || name.empty()) return std::nullopt;
+    const NameLookupResult found = lookUp(name);
+    if (!found.address) return NameLookupRefusal(name, found.failure);
+    launch.changed = launch.changed || found.address != ConvertAddress(settings.Address);
+    settings = WithServer(std::move(settings), {*found.address, name, settings.PlayerId});
+    return std::nullopt;
+}
+
+}  // namespace
+
+OneClickOutcome LaunchSavedSettings(const std::vector<std::string>& serverArguments, NameLookup lookUp) {
+    OneClickOutcome outcome;
+    const auto refused = [&](std::string message) {
+        outcome.launch = Refusal(std::move(message));
+        return std::move(outcome);
+    };
     // A server's shortcut names its server, taken as strictly as config.ini's values.
-    std::optional<RememberedServer> named;
     if (!serverArguments.empty()) {
         auto server = ServerOfArguments(serverArguments);
-        if (const auto* refusal = std::get_if<std::string>(&server)) return Refusal(*refusal);
-        named = std::get<RememberedServer>(server);
+        if (const auto* refusal = std::get_if<std::string>(&server)) return refused(*refusal);
+        outcome.server = std::get<RememberedServer>(server);
     }
-    const auto refused = [&](std::string message, bool playerIdRefused = false) {
-        LaunchOutcome outcome = Refusal(std::move(message));
-        outcome.playerIdRefused = playerIdRefused;
-        outcome.server = named;
-        return outcome;
-    };
     // Read under the lock: never a mix of two launchers' saves.
     const LaunchLock lock(kLaunchLockWaitMs);
     if (!lock.held()) return refused(AnotherLaunchMessage(kRetryLaunch));
     std::optional<SavedSettings> saved = LoadSavedSettings();
     if (!saved) return refused(Messages::kNothingSaved);
-    LauncherSettings& settings = saved->settings;
-    // A server's shortcut saves its server as a Launch does; plain settings taken as saved are
-    // saved again only where the launch changes them.
-    bool changed = named.has_value();
-    std::optional<std::string> playerIdRefusal;
-    if (named) {
-        settings = WithServer(std::move(settings), *named);
-    } else if (const std::optional<int32_t> playerId = SavedPlayerId(saved->playerIdText)) {
-        settings.PlayerId = *playerId;
-    } else {
-        // The window would show another value than the one saved, or refuse it: never launched unseen.
-        playerIdRefusal = SavedPlayerIdRefusal(saved->playerIdText);
+    OneClickSettings launch = SettingsToLaunch(std::move(*saved), outcome.server);
+    outcome.playerIdRefused = launch.playerIdRefusal.has_value();
+    if (auto refusal = launch.playerIdRefusal ? std::nullopt : FollowTheName(launch, lookUp)) {
+        // Where a lookup last found the name, not where the shortcut was made.
+        if (outcome.server) outcome.server = WithLastAddressFound(*outcome.server, launch.servers);
+        return refused(*refusal);
     }
-    if (!playerIdRefusal) playerIdRefusal = NewPlayerRefused(settings.PlayerId, LaunchedFrom::OneClick);
-    // A server known by its name is where the name points now, not where it pointed at the last launch.
-    const std::string name = TrimmedName(settings.DomainName);
-    if (!playerIdRefusal && settings.AddressFromDomainName && !name.empty()) {
-        const NameLookupResult found = lookUp(name);
-        if (!found.address) {
-            // The window shows where the name pointed when a lookup last found it.
-            if (named) named = WithLastAddressFound(*named, saved->servers);
-            return refused(NameLookupRefusal(name, found.failure));
-        }
-        changed = changed || found.address != ConvertAddress(settings);
-        settings = WithServer(std::move(settings), {*found.address, name, settings.PlayerId});
-    }
-    const auto checks = CheckSettings(settings, playerIdRefusal, LaunchedFrom::OneClick);
-    if (const auto* refusal = std::get_if<std::string>(&checks)) return refused(*refusal, playerIdRefusal.has_value());
+    const LauncherSettings& settings = launch.settings;
+    const auto checks = CheckSettings(settings, launch.playerIdRefusal, LaunchedFrom::OneClick);
+    if (const auto* refusal = std::get_if<std::string>(&checks)) return refused(*refusal);
     const CheckedSettings& checked = std::get<CheckedSettings>(checks);
     const RememberedServer server = ServerOf(settings, checked.address);
-    if (changed || saved->servers.empty() || saved->servers.front() != server) {
-        const std::vector<RememberedServer> remembered = RememberLaunch(saved->servers, server);
+    if (launch.changed || launch.servers.empty() || launch.servers.front() != server) {
+        const std::vector<RememberedServer> remembered = RememberLaunch(launch.servers, server);
         if (auto failure = Step(LaunchStep::SavingSettings, ModuleFolder(), [&] { SaveSettings(settings, remembered); })) {
             return refused(*failure);
         }
+        outcome.launch.servers = remembered;
     }
-    return WriteGameFilesAndStart(settings, checked, LaunchedFrom::OneClick);
+    LaunchOutcome started = WriteGameFilesAndStart(settings, checked, LaunchedFrom::OneClick);
+    started.servers = std::move(outcome.launch.servers);
+    outcome.launch = std::move(started);
+    return outcome;
 }

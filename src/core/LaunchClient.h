@@ -15,20 +15,11 @@
 // WinExec waits for a program it starts: its closing then does not slow the client's start.
 inline constexpr unsigned long kClientReadyWaitMs = 30000;
 
-// What a Launch came to: the one message to show when a step refused or failed, else the started
-// client's process.
+// What a Launch came to: the one message of the step that refused or failed, else the started
+// client's process; and the remembered servers as it saved them, where it saved the settings.
 struct LaunchOutcome {
     std::optional<std::string> message;
     Win32Handle client;
-    // The one click refused config.ini's player ID: the window it opens leaves the field empty, so
-    // that Launch refuses until the player sets one, rather than show a 0 that deletes player.dat.
-    bool playerIdRefused = false;
-    // The server the one click was to launch, where the window it opens shows it in place of
-    // config.ini's: a server's shortcut names one, with the address last found for its name where
-    // a lookup failed.
-    std::optional<RememberedServer> server;
-    // The remembered servers as the launch saved them, once it saved the settings: a window shows
-    // them from then on.
     std::optional<std::vector<RememberedServer>> servers;
 };
 
@@ -70,6 +61,15 @@ struct NameLookupResult {
 };
 using NameLookup = NameLookupResult (*)(const std::string& name);
 
+// What a one click came to: its launch's, and what it was to launch: the server a shortcut named
+// (at the address a lookup last found for its name, where the lookup failed), and whether the
+// player ID it was to launch was refused.
+struct OneClickOutcome {
+    LaunchOutcome launch;
+    std::optional<RememberedServer> server;
+    bool playerIdRefused = false;
+};
+
 // The Launch of a one-click shortcut (/launch): LaunchClient with config.ini's settings, read under
 // the launch lock, taken only as a Launch saves them: with no config.ini, or a player ID that is
 // not as the launcher writes one, it refuses and writes nothing. `serverArguments`, a server's
@@ -79,4 +79,4 @@ using NameLookup = NameLookupResult (*)(const std::string& name);
 // to the address found; a failed lookup refuses, naming the name and why. config.ini is saved
 // only where the launch changes it: another server or address, or a server not yet first in the
 // remembered list.
-LaunchOutcome LaunchSavedSettings(const std::vector<std::string>& serverArguments, NameLookup lookUp);
+OneClickOutcome LaunchSavedSettings(const std::vector<std::string>& serverArguments, NameLookup lookUp);

@@ -26,22 +26,33 @@ std::string FallbackRecordPathFor(const std::string& clientPathSpelling) {
     return folder + "\\Quillmarsh Launcher\\" + FallbackRecordName(clientPathSpelling);
 }
 
-// Reads a copy, once a record left beside it has been dealt with; one that cannot be read stops the
-// launch and the restore, naming it.
+// Where the copy in the local application data is for the client whose canonical path is
+// `canonical`. Where Windows cannot tell that (Wine cannot past MAX_PATH characters), the full path
+// stands in for it: a copy there is better than none.
+std::string FallbackRecordPathOf(const std::string& clientPath, const std::string& canonical) {
+    return canonical.empty() ? PreviousFallbackRecordPath(clientPath) : FallbackRecordPathFor(canonical);
+}
+
+// Reads a copy; where its place is free, a record left beside it is dealt with first. One that
+// cannot be read stops the launch and the restore, naming it.
 RecordCopy ReadCopy(const std::string& path) {
     try {
-        SettleRecordLeftBeside(path);
-        return ReadRecordCopy(path);
+        RecordCopy copy = ReadRecordCopy(path);
+        if (copy.contents.kind == RecordFileContents::Kind::Nothing && SettleRecordLeftBeside(path)) {
+            copy = ReadRecordCopy(path);
+        }
+        return copy;
     } catch (const EInOutError& error) {
         throw EOriginalNotKept(error.ErrorCode(), path);
     }
 }
 
-// The copies of the client's record, beside it first. A copy that launchers before kept under the
-// name of the client's path as saved is moved to the canonical path's name first, where that is free.
-std::vector<RecordCopy> ReadCopies(const std::string& clientPath) {
+// The copies of the client's record, beside it first, the second named after the client's
+// `canonical` path. A copy that launchers before kept under the name of the client's path as saved
+// is moved to the canonical path's name first, where that is free.
+std::vector<RecordCopy> ReadCopies(const std::string& clientPath, const std::string& canonical) {
     std::vector<RecordCopy> copies{ReadCopy(OriginalRecordPath(clientPath))};
-    const std::string fallback = FallbackRecordPath(clientPath);
+    const std::string fallback = FallbackRecordPathOf(clientPath, canonical);
     if (fallback.empty()) return copies;
     const std::string previous = PreviousFallbackRecordPath(clientPath);
     if (!previous.empty() && !SameIgnoringAsciiCase(previous, fallback) && KindOfPath(previous) == PathKind::File &&
@@ -103,10 +114,7 @@ CopyWrites WriteCopies(const std::vector<RecordCopy>& copies, const OriginalReco
 }  // namespace
 
 std::string FallbackRecordPath(const std::string& clientPath) {
-    // Where Windows cannot tell the canonical path (Wine cannot past MAX_PATH characters), the full
-    // path stands in for it: a copy there is better than none.
-    const std::string canonical = CanonicalPathOf(clientPath);
-    return canonical.empty() ? PreviousFallbackRecordPath(clientPath) : FallbackRecordPathFor(canonical);
+    return FallbackRecordPathOf(clientPath, CanonicalPathOf(clientPath));
 }
 
 std::string PreviousFallbackRecordPath(const std::string& clientPath) {
@@ -114,7 +122,8 @@ std::string PreviousFallbackRecordPath(const std::string& clientPath) {
 }
 
 void KeepOriginal(const std::string& clientPath, const ClientSpan& client, const PatchSpanBytes& next) {
-    const std::vector<RecordCopy> copies = ReadCopies(clientPath);
+    // The canonical path from the handle the patch holds: no second open of the client.
+    const std::vector<RecordCopy> copies = ReadCopies(clientPath, CanonicalPath(client.file.get()));
     const std::vector<RecordFileContents> contents = ContentsOf(copies);
     const RecordChoice choice = ChooseRecord(contents, client.size, client.bytes);
     if (Refuses(choice)) RaiseRefusal(copies, choice);
@@ -147,7 +156,7 @@ RestoreResult RestoreLocked(const std::string& clientPath, RestoreDetail& detail
     detail.device = std::string(DeviceNameOf(clientPath));
     if (!IsClientPath(clientPath) || !detail.device.empty()) return RestoreResult::NotAClient;
     if (!FileExists(clientPath)) return RestoreResult::ClientMissing;
-    const std::vector<RecordCopy> copies = ReadCopies(clientPath);
+    const std::vector<RecordCopy> copies = ReadCopies(clientPath, CanonicalPathOf(clientPath));
     const std::vector<RecordFileContents> contents = ContentsOf(copies);
     const auto any = [&](RecordFileContents::Kind kind) {
         return std::any_of(contents.begin(), contents.end(), [&](const RecordFileContents& c) { return c.kind == kind; });

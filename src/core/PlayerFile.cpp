@@ -13,9 +13,10 @@ Win32Handle OpenForReading(const std::string& path) {
 }
 
 // Written over in place rather than made anew: the file is never empty on the way, a file already
-// there needs no new space on a full disk, and its attributes stay as they were.
+// there needs no new space on a full disk, and its attributes stay as they were. Others may read
+// it meanwhile, never write.
 void WriteOver(const std::string& path, const uint8_t* bytes, size_t length) {
-    Win32Handle file = OpenFile(path, GENERIC_WRITE, 0, OPEN_ALWAYS);
+    Win32Handle file = OpenFile(path, GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS);
     const bool made = GetLastError() != ERROR_ALREADY_EXISTS;  // CreateFile's word on what was there
     try {
         // The client reads it as soon as it starts: the bytes are on disk first.

@@ -1,9 +1,9 @@
 #include "RecordFile.h"
 
-#include <algorithm>
-#include <vector>
+#include <array>
 
 #include "win32/FileBeside.h"
+#include "rules/RunErrors.h"
 #include "win32/FileIo.h"
 
 namespace {
@@ -16,26 +16,33 @@ RecordFileContents Decoded(std::string_view bytes) {
 
 RecordCopy ReadRecordCopy(const std::string& path) {
     RecordCopy copy{path, {}};
-    switch (KindOfPath(path)) {
-        case PathKind::Nothing: copy.contents.kind = RecordFileContents::Kind::Nothing; return copy;
-        case PathKind::Folder: copy.contents.kind = RecordFileContents::Kind::Folder; return copy;
-        case PathKind::File: break;
+    Win32Handle file;
+    try {
+        file = OpenIfThere(path, GENERIC_READ, FILE_SHARE_READ);
+    } catch (const EInOutError&) {
+        // A folder in the record's place takes no such open; any other refusal is the file's own.
+        if (KindOfPath(path) != PathKind::Folder) throw;
+        copy.contents.kind = RecordFileContents::Kind::Folder;
+        return copy;
     }
-    Win32Handle file = OpenFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    if (!file.valid()) {
+        copy.contents.kind = RecordFileContents::Kind::Nothing;
+        return copy;
+    }
     // A file longer than any record is told by its first bytes alone: as long as a record and one
     // byte more, they decode as what the whole file is.
-    std::vector<uint8_t> bytes(static_cast<size_t>(std::min<uint64_t>(FileSizeOf(file.get()), kOriginalRecordSize + 1)));
-    if (!bytes.empty()) ReadExactAt(file.get(), 0, bytes.data(), static_cast<DWORD>(bytes.size()));
-    copy.contents = DecodeOriginalRecord(bytes.data(), bytes.size());
+    std::array<uint8_t, kOriginalRecordSize + 1> bytes{};
+    const DWORD length = ReadUpTo(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()));
+    copy.contents = DecodeOriginalRecord(bytes.data(), length);
     return copy;
 }
 
-void SettleRecordLeftBeside(const std::string& path) {
+bool SettleRecordLeftBeside(const std::string& path) {
     const auto whole = [](std::string_view bytes) {
         const RecordFileContents contents = Decoded(bytes);
         return contents.kind == RecordFileContents::Kind::Record && !contents.record.writtenUnknown;
     };
-    SettleLeftBeside(path, whole, false);
+    return SettleLeftBeside(path, whole, false) == LeftBeside::MoveIntoPlace;
 }
 
 void WriteRecordCopy(const std::string& path, const OriginalRecord& record) {

@@ -15,8 +15,8 @@ RecordCopy ReadRecordCopy(const std::string& path);
 
 // A record that a save of it left beside `path` (the launcher killed before its move, or a move
 // Windows could not finish) takes the place where that is free and the record is whole by its
-// checksums; anything else left there is kept aside. Raises EInOutError.
-void SettleRecordLeftBeside(const std::string& path);
+// checksums (true then); anything else left there is kept aside. Raises EInOutError.
+bool SettleRecordLeftBeside(const std::string& path);
 
 // Writes `record` as the whole file at `path`, through a file beside it. Raises EInOutError; the
 // place is then as it was.

@@ -1,9 +1,11 @@
 #include "SettingsFile.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "rules/IntegerRule.h"
+#include "rules/Joined.h"
 #include "rules/RunErrors.h"
 #include "win32/FileBeside.h"
 #include "win32/FileIo.h"
@@ -45,16 +47,21 @@ void WriteText(const ProfileFile& file, std::string_view section, std::string_vi
     if (unsigned long error = file.Write(section, key, value)) throw EInOutError(static_cast<int>(error));
 }
 
-SavedSettings ReadSettings() {
+// The texts of the seven entries, in their order; the player ID's is `playerIdText`.
+std::array<std::string*, std::size(kEntries)> TextsOf(LauncherSettings& settings, std::string& playerIdText) {
+    auto& parts = settings.Address.parts;
+    return {&settings.ClientPath, &parts[0], &parts[1], &parts[2], &parts[3], &settings.DomainName, &playerIdText};
+}
+
+SavedSettings ReadSettings(bool withServers) {
     const ProfileFile file(SettingsFilePath());
     SavedSettings saved;
     LauncherSettings& settings = saved.settings;
-    std::string* values[] = {&settings.ClientPath,   &settings.AddressPart1, &settings.AddressPart2, &settings.AddressPart3,
-                             &settings.AddressPart4, &settings.DomainName,   &saved.playerIdText};
+    const auto values = TextsOf(settings, saved.playerIdText);
     for (size_t i = 0; i < std::size(kEntries); ++i) *values[i] = file.Read(kEntries[i].section, kEntries[i].key);
     settings.PlayerId = TryStrToInt(saved.playerIdText).value_or(0);
     settings.AddressFromDomainName = file.Read(kLauncherSection, kFromNameKey) == "yes";
-    for (size_t i = 0; i < kMaxRememberedServers; ++i) {
+    for (size_t i = 0; withServers && i < kMaxRememberedServers; ++i) {
         if (auto server = ParseRememberedServer(file.Read(kLauncherSection, ServerKey(i)))) saved.servers.push_back(*server);
     }
     return saved;
@@ -64,9 +71,9 @@ SavedSettings ReadSettings() {
 
 std::string SettingsFilePath() { return ModuleFolder() + "config.ini"; }
 
-SavedSettings LoadSettingsAndServers() { return ReadSettings(); }
+SavedSettings LoadSettingsAndServers() { return ReadSettings(true); }
 
-LauncherSettings LoadSettings() { return ReadSettings().settings; }
+LauncherSettings LoadSettings() { return ReadSettings(false).settings; }
 
 std::optional<SavedSettings> LoadSavedSettings() {
     const std::string path = SettingsFilePath();
@@ -76,15 +83,15 @@ std::optional<SavedSettings> LoadSavedSettings() {
         // Read as it is; a save meets the same error and says why.
     }
     if (!FileExists(path)) return std::nullopt;
-    return ReadSettings();
+    return ReadSettings(true);
 }
 
 void SaveSettings(const LauncherSettings& settings, const std::vector<RememberedServer>& servers) {
     const std::string path = SettingsFilePath();
-    const std::string playerId = std::to_string(settings.PlayerId);
-    const std::string* values[] = {&settings.ClientPath,   &settings.AddressPart1, &settings.AddressPart2, &settings.AddressPart3,
-                                   &settings.AddressPart4, &settings.DomainName,   &playerId};
-    const bool ascii = std::all_of(std::begin(values), std::end(values), [](const std::string* text) { return IsAscii(*text); }) &&
+    LauncherSettings saved = settings;
+    std::string playerId = std::to_string(settings.PlayerId);
+    const auto values = TextsOf(saved, playerId);
+    const bool ascii = std::all_of(values.begin(), values.end(), [](const std::string* text) { return IsAscii(*text); }) &&
                        std::all_of(servers.begin(), servers.end(), [](const RememberedServer& server) { return IsAscii(server.domainName); });
     try {
         // Written whole or not at all: the entries go into a copy of the file beside it, which then
@@ -103,11 +110,11 @@ void SaveSettings(const LauncherSettings& settings, const std::vector<Remembered
         const ProfileFile file(copy.Path());
         for (size_t i = 0; i < std::size(kEntries); ++i) WriteText(file, kEntries[i].section, kEntries[i].key, *values[i]);
         // Written anew as a whole: an entry the list no longer has goes.
-        if (unsigned long error = file.RemoveSection(kLauncherSection)) throw EInOutError(static_cast<int>(error));
-        WriteText(file, kLauncherSection, kFromNameKey, settings.AddressFromDomainName ? "yes" : "no");
+        std::vector<std::string> own = {Joined({kFromNameKey, "=", settings.AddressFromDomainName ? "yes" : "no"})};
         for (size_t i = 0; i < servers.size() && i < kMaxRememberedServers; ++i) {
-            WriteText(file, kLauncherSection, ServerKey(i), FormatRememberedServer(servers[i]));
+            own.push_back(Joined({ServerKey(i), "=", FormatRememberedServer(servers[i])}));
         }
+        if (unsigned long error = file.WriteSection(kLauncherSection, own)) throw EInOutError(static_cast<int>(error));
         file.DropCache();  // the copy's entries on disk, and no copy of it kept for the next save's
         copy.MoveIntoPlace();
     } catch (const EInOutError& error) {

@@ -22,7 +22,7 @@ struct SavedSettings {
 // Reads them all at once; a missing file, section or key gives its default. Never fails.
 SavedSettings LoadSettingsAndServers();
 
-// Their settings alone.
+// Their settings alone, without reading the remembered servers.
 LauncherSettings LoadSettings();
 
 // config.ini as a command that holds the launch lock reads it before it writes: where config.ini

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "WinSock.h"
-#include "rules/NumericHost.h"
+#include "rules/ServerAddress.h"
 #include "win32/Text.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "WSocket.h"
 
 #include "rules/NumericHost.h"
+#include "rules/ServerAddress.h"
 #include "PendingLookup.h"
 #include "WinSock.h"
 #include "win32/Win32Handle.h"

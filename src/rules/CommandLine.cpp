@@ -3,6 +3,7 @@
 #include <array>
 
 #include "AsciiCase.h"
+#include "TextTrim.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ constexpr std::array<OptionName, 2> kOptions = {{
     {"restore", LauncherOption::Restore},
     {"launch", LauncherOption::Launch},
 }};
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // What follows the program's name: a quoted name ends at its closing quote, any other at a blank.
 std::string_view AfterProgramName(std::string_view line) {

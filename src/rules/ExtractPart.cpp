@@ -14,10 +14,3 @@ std::string ExtractPart(const std::string& text, int index, char delimiter) {
     if (index < 1 || static_cast<size_t>(index) > pieces.size()) return "";
     return pieces[static_cast<size_t>(index) - 1];
 }
-
-std::array<std::string, 4> AddressFieldsFromLookup(const std::string& dnsResult, uint16_t error) {
-    if (error != 0) return {"0", "0", "0", "0"};
-    std::array<std::string, 4> fields;
-    for (int k = 1; k <= 4; ++k) fields[k - 1] = ExtractPart(dnsResult, k, '.');
-    return fields;
-}

@@ -5,7 +5,7 @@
 #include "ClientPath.h"
 #include "PlayerRecord.h"
 #include "Joined.h"
-#include "NumericHost.h"
+#include "ServerAddress.h"
 #include "RunErrors.h"
 
 namespace {
@@ -19,6 +19,7 @@ constexpr int kHandleDiskFull = 39;
 constexpr int kFileExists = 80;
 constexpr int kDiskFullCode = 112;
 constexpr int kBadExeFormat = 193;
+constexpr int kInternalError = 1359;
 constexpr int kFileReadOnly = 6009;
 
 const char* StepName(LaunchStep step) {
@@ -100,6 +101,10 @@ std::string LaunchFailureCause(LaunchStep step, int errorCode, const std::string
     if (errorCode == kBadExeFormat && step == LaunchStep::StartingClient) {
         return Joined({StepName(step), failed,
                        "the file is not a program Windows can run. Choose the game's own client.exe."});
+    }
+    // Windows' own "internal error", met now and then under load: nothing is wrong with the files.
+    if (errorCode == kInternalError && step == LaunchStep::StartingClient) {
+        return Joined({StepName(step), failed, "Windows could not start the program this time: ", retry, "."});
     }
     const bool launchers = step == LaunchStep::SavingSettings || step == LaunchStep::KeepingOriginal;
     const std::string plain = PlainFileError(errorCode, std::string(file), folderPath, retry,

@@ -2,14 +2,14 @@
 #include <cstdint>
 #include <string>
 
+#include "ServerAddress.h"
+
 // The seven values the launcher persists in config.ini and the Launch command consumes, and whether
 // the address came from the domain name.
 struct LauncherSettings {
     std::string ClientPath;
-    std::string AddressPart1;  // the four address texts exactly as typed, part 1 first
-    std::string AddressPart2;
-    std::string AddressPart3;
-    std::string AddressPart4;
+    // AddressPart1 ... AddressPart4: the four address texts exactly as typed, part 1 first.
+    ServerAddress Address;
     std::string DomainName;
     int32_t PlayerId = 0;
     // The address fields hold what Get IP address last found for the domain name, and neither was

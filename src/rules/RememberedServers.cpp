@@ -4,13 +4,11 @@
 
 #include "AsciiCase.h"
 #include "Joined.h"
-#include "NumericHost.h"
 #include "SavedPlayerId.h"
 #include "ServerAddress.h"
+#include "TextTrim.h"
 
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The text up to the next blank, taken off the front of `text`.
 std::string_view TakeWord(std::string_view& text) {
@@ -78,16 +76,11 @@ RememberedServer ServerOf(const LauncherSettings& settings, const AddressBytes& 
 }
 
 LauncherSettings WithServer(LauncherSettings settings, const RememberedServer& server) {
-    std::string* parts[] = {&settings.AddressPart1, &settings.AddressPart2, &settings.AddressPart3, &settings.AddressPart4};
-    for (size_t part = 0; part < server.address.size(); ++part) *parts[part] = std::to_string(server.address[part]);
+    settings.Address = AddressOf(server.address);
     settings.DomainName = server.domainName;
     settings.AddressFromDomainName = !server.domainName.empty();
     settings.PlayerId = server.playerId;
     return settings;
 }
 
-std::string TrimmedName(std::string_view name) {
-    while (!name.empty() && IsBlank(name.front())) name.remove_prefix(1);
-    while (!name.empty() && IsBlank(name.back())) name.remove_suffix(1);
-    return std::string(name);
-}
+std::string TrimmedName(std::string_view name) { return std::string(Trimmed(name)); }

@@ -1,45 +1,65 @@
 #include "ServerAddress.h"
 
 #include <algorithm>
-#include <string>
 
+#include "ExtractPart.h"
 #include "IntegerRule.h"
+#include "Joined.h"
 
-namespace {
-
-std::optional<uint8_t> AddressPart(std::string_view text) {
-    const std::optional<int32_t> value = TryStrToInt(text);
-    if (!value || *value < 0 || *value > 255) return std::nullopt;
-    return static_cast<uint8_t>(*value);
-}
-
-}  // namespace
-
-std::optional<AddressBytes> ConvertAddress(const LauncherSettings& settings) {
-    const std::string* texts[] = {&settings.AddressPart1, &settings.AddressPart2, &settings.AddressPart3,
-                                  &settings.AddressPart4};
-    AddressBytes address{};
-    for (size_t i = 0; i < address.size(); ++i) {
-        const std::optional<uint8_t> part = AddressPart(*texts[i]);
-        if (!part) return std::nullopt;
-        address[i] = *part;
-    }
+ServerAddress PiecesOf(std::string_view dotted) {
+    const std::string text(dotted);
+    ServerAddress address;
+    for (int k = 1; k <= 4; ++k) address.parts[static_cast<size_t>(k - 1)] = ExtractPart(text, k, '.');
     return address;
 }
 
-std::optional<AddressBytes> AddressOfDottedText(std::string_view text) {
-    AddressBytes address{};
-    for (size_t i = 0; i < address.size(); ++i) {
-        const size_t end = i + 1 < address.size() ? text.find('.') : text.size();
-        if (end == std::string_view::npos) return std::nullopt;
-        const std::optional<uint8_t> part = AddressPart(text.substr(0, end));
-        if (!part) return std::nullopt;
-        address[i] = *part;
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
+std::optional<ServerAddress> SplitDotted(std::string_view dotted) {
+    ServerAddress address = PiecesOf(dotted);
+    // Four parts and nothing else: not three, not five, no dot at the end.
+    if (Dotted(address) != dotted) return std::nullopt;
     return address;
 }
+
+std::string Dotted(const ServerAddress& address) {
+    const auto& p = address.parts;
+    return Joined({p[0], ".", p[1], ".", p[2], ".", p[3]});
+}
+
+std::optional<AddressBytes> ConvertAddress(const ServerAddress& address) {
+    AddressBytes bytes{};
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const std::optional<int32_t> value = TryStrToInt(address.parts[i]);
+        if (!value || *value < 0 || *value > 255) return std::nullopt;
+        bytes[i] = static_cast<uint8_t>(*value);
+    }
+    return bytes;
+}
+
+std::optional<AddressBytes> AddressOfDottedText(std::string_view dotted) {
+    const std::optional<ServerAddress> address = SplitDotted(dotted);
+    return address ? ConvertAddress(*address) : std::nullopt;
+}
+
+bool WrittenInDecimal(const ServerAddress& address, size_t digits) {
+    return std::all_of(address.parts.begin(), address.parts.end(), [&](const std::string& part) {
+        return !part.empty() && part.size() <= digits &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    });
+}
+
+ServerAddress AddressOf(const AddressBytes& bytes) {
+    ServerAddress address;
+    for (size_t i = 0; i < bytes.size(); ++i) address.parts[i] = std::to_string(bytes[i]);
+    return address;
+}
+
+std::string DottedAddress(const AddressBytes& bytes) { return Dotted(AddressOf(bytes)); }
 
 bool IsServerAddress(const AddressBytes& address) {
     return address != AddressBytes{0, 0, 0, 0} && address != AddressBytes{255, 255, 255, 255};
+}
+
+ServerAddress AddressFieldsFromLookup(const std::string& dnsResult, uint16_t error) {
+    if (error != 0) return {{"0", "0", "0", "0"}};
+    return PiecesOf(dnsResult);
 }

@@ -6,7 +6,6 @@
 #include "CommandLine.h"
 #include "Joined.h"
 #include "Messages.h"
-#include "NumericHost.h"
 #include "SavedPlayerId.h"
 #include "ServerAddress.h"
 

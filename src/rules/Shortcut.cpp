@@ -4,7 +4,7 @@
 
 #include "Joined.h"
 #include "Messages.h"
-#include "NumericHost.h"
+#include "ServerAddress.h"
 #include "TextCut.h"
 
 namespace {

@@ -1,16 +1,16 @@
 #include "AddressFieldPaste.h"
 
+#include <optional>
 #include <string>
 
-#include "rules/AddressPaste.h"
+#include "AddressFields.h"
 #include "ControlIds.h"
-#include "Controls.h"
 #include "MessageBoxes.h"
+#include "rules/AddressPaste.h"
 #include "win32/Text.h"
 #include "win32/WindowHooks.h"
 
 namespace {
-
 
 // The clipboard, open for the length of one read.
 class OpenedClipboard {
@@ -39,12 +39,9 @@ private:
 
 // True when the clipboard held an address and the four fields now show it.
 bool PasteAddress(HWND form) {
-    const auto parts = AddressFromPaste(OpenedClipboard(form).Text());
-    if (!parts) return false;
-    for (size_t part = 0; part < parts->size(); ++part) {
-        SetControlText(GetDlgItem(form, kAddressFields[part]), (*parts)[part]);
-    }
-    return true;
+    const std::optional<ServerAddress> address = AddressFromPaste(OpenedClipboard(form).Text());
+    if (address) ShowAddressInFields(form, *address);
+    return address.has_value();
 }
 
 LRESULT AddressFieldHook(HWND field, UINT message, WPARAM wParam, LPARAM lParam, void*) {

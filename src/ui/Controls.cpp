@@ -148,3 +148,12 @@ std::string ControlText(HWND window) {
 }
 
 void SetControlText(HWND window, const std::string& text) { SetWindowTextW(window, Widen(text).c_str()); }
+
+HBRUSH ColorStaticControl(HDC dc, HWND control) {
+    // Read-only edits keep the white of an edit; labels and the picture take the button face.
+    // Told apart by ID, from the design, rather than by asking each control its class as it paints.
+    const int color = IsReadOnlyEdit(GetDlgCtrlID(control)) ? COLOR_WINDOW : COLOR_BTNFACE;
+    SetBkColor(dc, GetSysColor(color));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return GetSysColorBrush(color);
+}

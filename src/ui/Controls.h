@@ -32,5 +32,9 @@ void SetEditMargins(HWND edit, int margin, int rightCover);
 // The edit of a combo box with an edit (CBS_DROPDOWN), which holds its text.
 HWND ComboEdit(HWND combo);
 
+// The colours a label, the picture or a read-only edit paints with (WM_CTLCOLORSTATIC): the brush
+// of its background.
+HBRUSH ColorStaticControl(HDC dc, HWND control);
+
 std::string ControlText(HWND window);
 void SetControlText(HWND window, const std::string& text);

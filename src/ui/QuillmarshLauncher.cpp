@@ -70,13 +70,14 @@ bool LaunchFromCommandLine(const std::vector<std::string>& serverArguments, std:
                            StartupRequest& request) {
     bool launched = false;
     ReportingErrors(nullptr, [&] {
-        LaunchOutcome launch = LaunchSavedSettings(serverArguments, LookUpServerName);
-        if (launch.message) {
-            refusal = std::move(launch.message);
-            request = {launch.playerIdRefused, std::move(launch.server)};
+        OneClickOutcome oneClick = LaunchSavedSettings(serverArguments, LookUpServerName);
+        if (oneClick.launch.message) {
+            // The window shows what the one click was to launch, but never a player ID it refused.
+            refusal = std::move(oneClick.launch.message);
+            request = {oneClick.playerIdRefused, std::move(oneClick.server)};
             return;
         }
-        WaitUntilReady(launch.client.get(), kClientReadyWaitMs);
+        WaitUntilReady(oneClick.launch.client.get(), kClientReadyWaitMs);
         launched = true;
     });
     return launched;

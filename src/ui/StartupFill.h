@@ -17,12 +17,11 @@ struct StartupRequest {
     std::optional<RememberedServer> server;
 };
 
-// What the start-up fill puts in the window: config.ini's values and remembered servers, and the
-// player ID found in the client's player.dat. Read before the controls are made, so that each field is made with its
+// What the start-up fill puts in the window: config.ini's values and the player ID found in the
+// client's player.dat (the remembered servers wait until the list is first needed). Read before the controls are made, so that each field is made with its
 // text rather than given it after, which would cost a round of change notifications per field.
 struct StartupFill {
     LauncherSettings settings;
-    std::vector<RememberedServer> servers;
     std::string extractedPlayerId;
     bool playerIdEmpty = false;  // StartupRequest
     // What stopped the fill (player.dat unreadable, say): the rest of it is skipped, and the window

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "AddressFieldPaste.h"
+#include "AddressFields.h"
 #include "ControlIds.h"
 #include "Controls.h"
 #include "Dpi.h"
@@ -17,17 +18,12 @@
 #include "core/SettingsFile.h"
 #include "rules/RememberedServers.h"
 #include "rules/ClientPath.h"
-#include "rules/ExtractPart.h"
 #include "rules/Messages.h"
 #include "win32/CommonControls.h"
 #include "win32/LastError.h"
 #include "win32/StartProcess.h"
 
 namespace {
-
-std::array<std::string, 4> AddressTexts(const LauncherSettings& settings) {
-    return {settings.AddressPart1, settings.AddressPart2, settings.AddressPart3, settings.AddressPart4};
-}
 
 // Posted once a server is picked from the domain name field's list: the combo box puts the entry's
 // text into the field just before it says so, and the fill must come after.
@@ -85,7 +81,7 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NOTIFY:
             return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_CTLCOLORSTATIC:
-            return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+            return reinterpret_cast<LRESULT>(ColorStaticControl(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
         case WM_ACTIVATE:
             busy_.OnActivate(LOWORD(wParam) != WA_INACTIVE);
             break;
@@ -130,8 +126,8 @@ void TForm1::OnCreate() {
     const int dpi = WindowDpi(hwnd_);
     const StartupFill fill = FormCreate();
     look_.CreateControls(hwnd_, SpinEdit1, dpi, fill);
-    ServerList.Attach(Control(IDC_LABELEDEDIT3), fill.servers);
-    if (fill.settings.AddressFromDomainName) lookedUp_ = LookedUp{fill.settings.DomainName, AddressTexts(fill.settings)};
+    ServerList.Attach(Control(IDC_LABELEDEDIT3), [] { return LoadSettingsAndServers().servers; });
+    addressFromName_.Filled(fill.settings.DomainName, fill.settings.Address, fill.settings.AddressFromDomainName);
     EnableAddressPaste(hwnd_);
     AddSystemMenuItems(hwnd_);
     accessibleNames_.SetWhenAsked(hwnd_);
@@ -146,6 +142,7 @@ void TForm1::OnCreate() {
 
 void TForm1::OnDpiChanged(int dpi, const RECT& suggested) {
     look_.LayOut(hwnd_, SpinEdit1, dpi);
+    ServerList.FitWidth();
     SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
@@ -161,6 +158,7 @@ void TForm1::OnCommand(int id, int code) {
         }
     }
     if (id == IDC_SPINEDIT1 && code == EN_KILLFOCUS) SpinEdit1.OnExit();
+    if (id == IDC_LABELEDEDIT3 && (code == CBN_SETFOCUS || code == CBN_DROPDOWN)) ServerList.Needed();
     if (id == IDC_LABELEDEDIT3 && code == CBN_SELCHANGE) PostMessageW(hwnd_, kServerPicked, 0, 0);
 }
 
@@ -170,15 +168,6 @@ LRESULT TForm1::OnNotify(const NMHDR& header) {
         return TRUE;  // the up-down keeps its own position
     }
     return 0;
-}
-
-LRESULT TForm1::OnCtlColorStatic(HDC dc, HWND control) {
-    // Read-only edits keep the white of an edit; labels and the picture take the button face.
-    // Told apart by ID, from the design, rather than by asking each control its class as it paints.
-    int color = IsReadOnlyEdit(GetDlgCtrlID(control)) ? COLOR_WINDOW : COLOR_BTNFACE;
-    SetBkColor(dc, GetSysColor(color));
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(color));
 }
 
 // Checked as the menu opens: the record may have come or gone since the window opened.
@@ -202,9 +191,8 @@ StartupFill TForm1::FormCreate() {
     StartupFill fill;
     fill.playerIdEmpty = request_.playerIdEmpty;
     try {
-        SavedSettings saved = LoadSettingsAndServers();
-        fill.settings = request_.server ? WithServer(saved.settings, *request_.server) : saved.settings;
-        fill.servers = std::move(saved.servers);
+        const LauncherSettings saved = LoadSettings();
+        fill.settings = request_.server ? WithServer(saved, *request_.server) : saved;
         fill.extractedPlayerId = ReadPlayerFile(fill.settings.ClientPath);
     } catch (...) {
         fill.error = std::current_exception();
@@ -244,44 +232,37 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-    lookupName_ = ControlText(Control(IDC_LABELEDEDIT3));
-    WSocket1.DnsLookup(lookupName_);
+    const std::string name = ControlText(Control(IDC_LABELEDEDIT3));
+    addressFromName_.LookupStarted(name);
+    WSocket1.DnsLookup(name);
 }
 
 void TForm1::WSocket1DnsLookupDone(uint16_t error) {
-    lookupDone_ = AddressFieldsFromLookup(WSocket1.DnsResult(), error);
-    lookupFound_ = error == 0;
+    addressFromName_.LookupEnded(AddressFieldsFromLookup(WSocket1.DnsResult(), error), error == 0);
     // A launch has read the fields: they stay as it found them until it is over.
     if (!busy_.Busy()) ShowLookupDone();
 }
 
 void TForm1::ShowLookupDone() {
-    if (!lookupDone_) return;
-    for (size_t part = 0; part < lookupDone_->size(); ++part) {
-        SetControlText(Control(kAddressFields[part]), (*lookupDone_)[part]);
-    }
-    lookedUp_.reset();
-    if (lookupFound_) lookedUp_ = LookedUp{lookupName_, *lookupDone_};
-    lookupDone_.reset();
+    if (const std::optional<ServerAddress> fields = addressFromName_.TakeFieldsToShow()) ShowAddressInFields(hwnd_, *fields);
 }
 
 void TForm1::ServerPicked() {
-    const std::optional<RememberedServer> server = ServerList.Selected();
-    if (!server) return;
-    std::array<std::string, 4> parts;
-    for (size_t part = 0; part < parts.size(); ++part) {
-        parts[part] = std::to_string(server->address[part]);
-        SetControlText(Control(kAddressFields[part]), parts[part]);
+    if (const std::optional<RememberedServer> server = ServerList.Selected()) {
+        ShowServer(WithServer(SettingsInFields(), *server));
     }
-    SetControlText(ComboEdit(Control(IDC_LABELEDEDIT3)), server->domainName);
+}
+
+void TForm1::ShowServer(const LauncherSettings& settings) {
+    ShowAddressInFields(hwnd_, settings.Address);
+    SetControlText(ComboEdit(Control(IDC_LABELEDEDIT3)), settings.DomainName);
     // Player ID 0 made a new player once: picked, it would delete player.dat again. The player sets one.
-    if (server->playerId == 0) {
+    if (settings.PlayerId == 0) {
         SpinEdit1.Clear();
     } else {
-        SpinEdit1.SetValue(server->playerId);
+        SpinEdit1.SetValue(settings.PlayerId);
     }
-    lookedUp_.reset();
-    if (!server->domainName.empty()) lookedUp_ = LookedUp{server->domainName, std::move(parts)};
+    addressFromName_.Filled(settings.DomainName, settings.Address, settings.AddressFromDomainName);
 }
 
 void TForm1::RestoreOriginalClick() {
@@ -304,17 +285,16 @@ void TForm1::CreateShortcutClick() {
 LauncherSettings TForm1::SettingsForLaunch() {
     // What a click on Launch reads: the player ID field left first, which brings its value into range.
     SpinEdit1.OnExit();
+    return SettingsInFields();
+}
+
+LauncherSettings TForm1::SettingsInFields() const {
     LauncherSettings settings{
         .ClientPath = ControlText(Control(IDC_LABELEDEDIT1)),
-        .AddressPart1 = ControlText(Control(IDC_LABELEDEDIT2)),
-        .AddressPart2 = ControlText(Control(IDC_EDIT1)),
-        .AddressPart3 = ControlText(Control(IDC_EDIT2)),
-        .AddressPart4 = ControlText(Control(IDC_EDIT3)),
+        .Address = AddressInFields(hwnd_),
         .DomainName = ControlText(Control(IDC_LABELEDEDIT3)),
         .PlayerId = SpinEdit1.Value(),
     };
-    // Neither the name nor the fields changed since the lookup filled them.
-    settings.AddressFromDomainName =
-        lookedUp_ && lookedUp_->name == settings.DomainName && lookedUp_->fields == AddressTexts(settings);
+    settings.AddressFromDomainName = addressFromName_.CameFromName(settings.DomainName, settings.Address);
     return settings;
 }

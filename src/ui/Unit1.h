@@ -15,6 +15,7 @@
 #include "StartupFill.h"
 #include "WindowBusy.h"
 #include "lookup/WSocket.h"
+#include "rules/AddressFromName.h"
 #include "rules/LauncherSettings.h"
 
 // The launcher's one window. It owns its controls, the Browse dialog and the lookup component;
@@ -41,7 +42,6 @@ private:
     void OnCreate();
     void OnCommand(int id, int code);
     LRESULT OnNotify(const NMHDR& header);
-    LRESULT OnCtlColorStatic(HDC dc, HWND control);
     void OnDpiChanged(int dpi, const RECT& suggested);
     void OnInitSystemMenu(HMENU menu);
     bool OnSystemCommand(WPARAM command);
@@ -59,26 +59,20 @@ private:
     void ShowLookupDone();
     // A server picked from the domain name field's list fills the fields.
     void ServerPicked();
+    // Fills the address, the domain name and the player ID fields with `settings`'.
+    void ShowServer(const LauncherSettings& settings);
     void RestoreOriginalClick();
     void CreateShortcutClick();
 
-    // The settings the controls hold, as Launch takes them.
+    // The settings the controls hold, as Launch takes them; and as they stand.
     LauncherSettings SettingsForLaunch();
+    LauncherSettings SettingsInFields() const;
 
     HWND hwnd_ = nullptr;
     std::exception_ptr creationError_;  // what made WM_CREATE fail
     bool launched_ = false;
     StartupRequest request_;
-    // What Get IP address last put in the address fields, for which name: while the fields and the
-    // name field still hold it, the address came from the name, and a one click looks it up again.
-    struct LookedUp {
-        std::string name;
-        std::array<std::string, 4> fields;
-    };
-    std::optional<LookedUp> lookedUp_;
-    std::string lookupName_;  // the name of the lookup under way
-    std::optional<std::array<std::string, 4>> lookupDone_;  // a lookup's fields, not shown yet
-    bool lookupFound_ = false;                              // and whether it found an address
+    AddressFromName addressFromName_;
     TWindowBusy busy_{hwnd_};
     TForm1Look look_;
     TAccessibleNames accessibleNames_;

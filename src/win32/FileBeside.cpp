@@ -39,9 +39,10 @@ std::string FreeKeptName(const std::string& path) {
 
 FileBeside::FileBeside(std::string path, std::string_view bytes)
     : path_(std::move(path)), beside_(BesideName(path_)), fileWasThere_(KindOfPath(path_) != PathKind::Nothing) {
-    // One left by a launcher that was killed, beside a file that is there, is made anew.
+    // One left by a launcher that was killed, beside a file that is there, is made anew. Others may
+    // read it meanwhile, never write.
     if (!fileWasThere_ && FileExists(beside_)) throw EInOutError(ERROR_FILE_EXISTS);
-    Win32Handle file = OpenFile(beside_, GENERIC_WRITE, 0, CREATE_ALWAYS);
+    Win32Handle file = OpenFile(beside_, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
     try {
         if (!bytes.empty()) WriteExactAt(file.get(), 0, bytes.data(), static_cast<DWORD>(bytes.size()));
     } catch (const EInOutError&) {
@@ -57,7 +58,7 @@ FileBeside::~FileBeside() {
 }
 
 void FileBeside::MoveIntoPlace() {
-    FlushFile(OpenFile(beside_, GENERIC_WRITE, 0, OPEN_EXISTING).get());
+    FlushFile(OpenFile(beside_, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING).get());
     const std::wstring target = WidePath(path_);
     const std::wstring beside = WidePath(beside_);
     const DWORD attributes = GetFileAttributesW(target.c_str());
@@ -90,12 +91,12 @@ void WriteFileWhole(const std::string& path, std::string_view bytes) {
     file.MoveIntoPlace();
 }
 
-void SettleLeftBeside(const std::string& path, bool (*shownWhole)(std::string_view bytes), bool readInPart) {
+LeftBeside SettleLeftBeside(const std::string& path, bool (*shownWhole)(std::string_view bytes), bool readInPart) {
     const std::string beside = BesideName(path);
     const bool fileThere = KindOfPath(path) != PathKind::Nothing;
-    if (fileThere || !FileExists(beside)) return;
-    const std::optional<std::string> bytes = ReadWholeFile(beside);
-    switch (WhatLeftBesideMeans(fileThere, bytes.has_value(), bytes && shownWhole(*bytes), readInPart)) {
+    const std::optional<std::string> bytes = fileThere ? std::nullopt : ReadWholeFile(beside);
+    const LeftBeside meaning = WhatLeftBesideMeans(fileThere, bytes.has_value(), bytes && shownWhole(*bytes), readInPart);
+    switch (meaning) {
         case LeftBeside::MoveIntoPlace: MoveFileToFreeName(beside, path); break;
         case LeftBeside::KeepAside: MoveFileToFreeName(beside, FreeKeptName(path)); break;
         case LeftBeside::KeepACopyAndMoveIntoPlace:
@@ -106,4 +107,5 @@ void SettleLeftBeside(const std::string& path, bool (*shownWhole)(std::string_vi
         case LeftBeside::Nothing:
         case LeftBeside::MadeAnew: break;
     }
+    return meaning;
 }

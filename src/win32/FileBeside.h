@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/LeftBeside.h"
+
 // A file the launcher keeps (config.ini, a copy of a client's record) is written whole or not at
 // all: its new contents go into a file beside it, "<name>.new" (the name cut where it would pass
 // the 255 characters a file name may have), which is flushed and only then moved into its place. A
@@ -44,5 +46,6 @@ void WriteFileWhole(const std::string& path, std::string_view bytes);
 // says, `shownWhole` telling for its bytes and `readInPart` for the kind of file: where `path` is
 // gone, the file beside takes its place, and where it is not shown whole, a copy of it, or it
 // itself where it is not read in part, goes to a free name of its own ("<name>.kept",
-// "<name>.kept-2", ...) for the player. Raises EInOutError.
-void SettleLeftBeside(const std::string& path, bool (*shownWhole)(std::string_view bytes), bool readInPart);
+// "<name>.kept-2", ...) for the player. Returns what it found the file beside to mean. Raises
+// EInOutError.
+LeftBeside SettleLeftBeside(const std::string& path, bool (*shownWhole)(std::string_view bytes), bool readInPart);

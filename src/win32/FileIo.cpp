@@ -68,13 +68,15 @@ Win32Handle OpenFile(const std::string& path, DWORD access, DWORD share, DWORD d
     return file;
 }
 
+Win32Handle OpenIfThere(const std::string& path, DWORD access, DWORD share) {
+    Win32Handle file(CreateFileW(WidePath(path).c_str(), access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid() && GetLastError() != ERROR_FILE_NOT_FOUND && GetLastError() != ERROR_PATH_NOT_FOUND) ThrowLastIoError();
+    return file;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    Win32Handle file(CreateFileW(WidePath(path).c_str(), GENERIC_READ,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!file.valid()) {
-        if (GetLastError() == ERROR_FILE_NOT_FOUND) return std::nullopt;
-        ThrowLastIoError();
-    }
+    const Win32Handle file = OpenIfThere(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    if (!file.valid()) return std::nullopt;
     std::string bytes(static_cast<size_t>(FileSizeOf(file.get())), '\0');
     if (!bytes.empty()) ReadExactAt(file.get(), 0, bytes.data(), static_cast<DWORD>(bytes.size()));
     return bytes;
@@ -88,6 +90,13 @@ void ReadExactAt(HANDLE file, uint64_t offset, void* buffer, DWORD length) {
         read = 0;
     }
     if (read != length) throw EInOutError(EInOutError::kReadBeyondEnd);
+}
+
+DWORD ReadUpTo(HANDLE file, void* buffer, DWORD length) {
+    OVERLAPPED start = At(0);
+    DWORD read = 0;
+    if (!ReadFile(file, buffer, length, &read, &start) && GetLastError() != ERROR_HANDLE_EOF) ThrowLastIoError();
+    return read;
 }
 
 void WriteExactAt(HANDLE file, uint64_t offset, const void* buffer, DWORD length) {

@@ -35,12 +35,19 @@ void MoveFileToFreeName(const std::string& from, const std::string& to);
 // CreateFile that raises on failure.
 Win32Handle OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition);
 
+// An existing file opened as OpenFile opens it; an invalid handle where nothing is at the path (nor
+// its folder). Raises EInOutError for any other failure, such as a folder in the file's place.
+Win32Handle OpenIfThere(const std::string& path, DWORD access, DWORD share);
+
 // The whole file, shared with any other program's access; nothing when there is none. Raises
 // EInOutError when it is there but cannot be read whole.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Reads exactly `length` bytes at `offset`; fewer raises "Read beyond end of file".
 void ReadExactAt(HANDLE file, uint64_t offset, void* buffer, DWORD length);
+
+// Reads at most `length` bytes from the file's start: how many there were.
+DWORD ReadUpTo(HANDLE file, void* buffer, DWORD length);
 
 // Writes exactly `length` bytes at `offset`. A full disk may accept part of a write and still
 // report success, so a short count raises "Disk full".

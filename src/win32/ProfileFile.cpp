@@ -29,10 +29,9 @@ std::string ProfileFile::Read(std::string_view section, std::string_view key) co
 
 namespace {
 
-// A profile write: a null key removes the section, a null value the key. 0, or the error code.
-unsigned long WriteProfile(const std::string& path, std::string_view section, const wchar_t* key, const wchar_t* value) {
-    BeforeFileChange();
-    if (WritePrivateProfileStringW(Widen(section).c_str(), key, value, WidePath(path).c_str())) return 0;
+// 0 where a profile write went through, or the error code.
+unsigned long WriteResult(BOOL written) {
+    if (written) return 0;
     const DWORD error = GetLastError();
     return error != 0 ? error : ERROR_WRITE_FAULT;  // the API does not always say why
 }
@@ -40,11 +39,17 @@ unsigned long WriteProfile(const std::string& path, std::string_view section, co
 }  // namespace
 
 unsigned long ProfileFile::Write(std::string_view section, std::string_view key, std::string_view value) const {
-    return WriteProfile(path_, section, Widen(key).c_str(), Widen(value).c_str());
+    BeforeFileChange();
+    return WriteResult(WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(value).c_str(),
+                                                  WidePath(path_).c_str()));
 }
 
-unsigned long ProfileFile::RemoveSection(std::string_view section) const {
-    return WriteProfile(path_, section, nullptr, nullptr);
+unsigned long ProfileFile::WriteSection(std::string_view section, const std::vector<std::string>& entries) const {
+    std::wstring block;  // each entry ended by a null, the whole by another
+    for (const std::string& entry : entries) block.append(Widen(entry)).push_back(L'\0');
+    block.push_back(L'\0');
+    BeforeFileChange();
+    return WriteResult(WritePrivateProfileSectionW(Widen(section).c_str(), block.c_str(), WidePath(path_).c_str()));
 }
 
 void ProfileFile::DropCache() const { WritePrivateProfileStringW(nullptr, nullptr, nullptr, WidePath(path_).c_str()); }

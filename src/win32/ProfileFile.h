@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A settings file through the Windows profile API, in its wide form. The file stays in whatever
 // form it has: ANSI (what the API writes into a new file) or UTF-16LE with a byte-order mark,
@@ -18,9 +19,9 @@ public:
     // 0, or the Windows error code when the API refused the write.
     unsigned long Write(std::string_view section, std::string_view key, std::string_view value) const;
 
-    // Removes a section with all its keys; one that is not there is no error. 0, or the Windows
-    // error code.
-    unsigned long RemoveSection(std::string_view section) const;
+    // Writes a section anew as a whole, in one write: its keys are `entries` alone, each
+    // "key=value". 0, or the Windows error code.
+    unsigned long WriteSection(std::string_view section, const std::vector<std::string>& entries) const;
 
     // Writes out and drops any copy of the file the API holds in this process (Wine keeps one per
     // process), so that the next call reads the file as it is on disk now and no stale copy is

@@ -8,33 +8,40 @@
 #include "Text.h"
 #include "WidePath.h"
 
+namespace {
+
+// A shell shortcut object, and its file. Raises std::system_error.
+struct ShortcutObject {
+    ShortcutObject() {
+        if (!Ole32()) CheckCom(E_NOINTERFACE, "COM for the shortcut");
+        CheckCom(Ole32()->CreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                         reinterpret_cast<void**>(link.put())),
+                 "the shortcut");
+        CheckCom(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put())), "the shortcut's file");
+    }
+    ComPtr<IShellLinkW> link;
+    ComPtr<IPersistFile> file;
+};
+
+}  // namespace
+
 void SaveShellLink(const std::string& path, const ShellLink& link) {
-    if (!Ole32()) CheckCom(E_NOINTERFACE, "COM for the shortcut");
-    ComPtr<IShellLinkW> shortcut;
-    CheckCom(Ole32()->CreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                     reinterpret_cast<void**>(shortcut.put())),
-             "the shortcut");
+    const ShortcutObject object;
+    IShellLinkW* shortcut = object.link.get();
     // The shell keeps no long-path form: a shortcut names its files as Explorer shows them.
     CheckCom(shortcut->SetPath(Widen(link.program).c_str()), "the shortcut's program");
     CheckCom(shortcut->SetArguments(Widen(link.arguments).c_str()), "the shortcut's arguments");
     CheckCom(shortcut->SetWorkingDirectory(Widen(link.folder).c_str()), "the shortcut's folder");
     CheckCom(shortcut->SetIconLocation(Widen(link.iconFile).c_str(), 0), "the shortcut's icon");
     CheckCom(shortcut->SetDescription(Widen(link.description).c_str()), "the shortcut's description");
-    ComPtr<IPersistFile> file;
-    CheckCom(shortcut->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put())), "the shortcut's file");
     BeforeFileChange();
-    CheckCom(file->Save(WidePath(path).c_str(), TRUE), "the shortcut's file");
+    CheckCom(object.file->Save(WidePath(path).c_str(), TRUE), "the shortcut's file");
 }
 
 ShellLink LoadShellLink(const std::string& path) {
-    if (!Ole32()) CheckCom(E_NOINTERFACE, "COM for the shortcut");
-    ComPtr<IShellLinkW> shortcut;
-    CheckCom(Ole32()->CreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                     reinterpret_cast<void**>(shortcut.put())),
-             "the shortcut");
-    ComPtr<IPersistFile> file;
-    CheckCom(shortcut->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.put())), "the shortcut's file");
-    CheckCom(file->Load(WidePath(path).c_str(), STGM_READ), "the shortcut's file");
+    const ShortcutObject object;
+    IShellLinkW* shortcut = object.link.get();
+    CheckCom(object.file->Load(WidePath(path).c_str(), STGM_READ), "the shortcut's file");
     // Room for the longest text a shortcut keeps, its description (INFOTIPSIZE characters).
     std::wstring text(1024, L'\0');
     const auto read = [&](HRESULT result, const char* what) {

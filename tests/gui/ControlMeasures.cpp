@@ -28,6 +28,9 @@ MeasuredControl ParseMeasure(const std::string& line) {
     for (int& width : control.digitWidths) width = std::stoi(next());
     control.imageSize = {std::stol(next()), std::stol(next())};
     control.rect = {std::stol(next()), std::stol(next()), std::stol(next()), std::stol(next())};
+    control.listWidth = std::stoi(next());
+    std::istringstream entries(next());
+    for (std::string width; std::getline(entries, width, ',');) control.entryWidths.push_back(std::stoi(width));
     std::getline(fields, control.text);
     return control;
 }

@@ -24,6 +24,8 @@ struct MeasuredControl {
     DigitWidths digitWidths;  // of '0' to '9', in the control's font
     SIZE imageSize;    // the bitmap a picture control shows; 0 x 0 for other controls
     RECT rect;         // in the window's client area
+    int listWidth;     // a combo box's list: its client area's width, once dropped down; 0 for others
+    std::vector<int> entryWidths;  // and its entries' texts' widths, in the combo box's font
     std::string text;
 };
 

@@ -41,9 +41,28 @@ SIZE ImageSize(HWND control) {
     return {bitmap.bmWidth, bitmap.bmHeight};
 }
 
+// A combo box's list: the width of its client area (once it has dropped down) and of each entry's
+// text, in the combo box's font, joined by commas. Nothing for other controls.
+std::string ListMeasures(HWND control, HDC dc) {
+    COMBOBOXINFO combo{};
+    combo.cbSize = sizeof combo;
+    if (!GetComboBoxInfo(control, &combo) || !combo.hwndList) return "0\t";
+    RECT list{};
+    GetClientRect(combo.hwndList, &list);
+    std::string widths;
+    const LRESULT count = SendMessageW(control, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring entry(static_cast<size_t>(SendMessageW(control, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, L'\0');
+        SendMessageW(control, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry.data()));
+        widths += (widths.empty() ? "" : ",") + std::to_string(Extent(dc, entry.c_str()).cx);
+    }
+    return std::to_string(list.right) + "\t" + widths;
+}
+
 // One line: id, class, face, font height, TrueType, text width and height, client width and
 // height, an edit's formatting rectangle and where its first character stands, the width of each
-// digit, the size of a picture's bitmap, rectangle in the form, text.
+// digit, the size of a picture's bitmap, rectangle in the form, a combo box's list (ListMeasures),
+// text.
 void WriteMeasure(FILE* out, HWND form, HWND control) {
     wchar_t className[64]{};
     GetClassNameW(control, className, 64);
@@ -60,6 +79,7 @@ void WriteMeasure(FILE* out, HWND form, HWND control) {
     const SIZE extent = Extent(dc, text);
     std::string digitWidths;
     for (wchar_t digit = L'0'; digit <= L'9'; ++digit) digitWidths += std::to_string(Extent(dc, {digit}).cx) + '\t';
+    const std::string list = ListMeasures(control, dc);
     SelectObject(dc, previous);
     ReleaseDC(control, dc);
     RECT client{}, rect{};
@@ -78,7 +98,8 @@ void WriteMeasure(FILE* out, HWND form, HWND control) {
                  extent.cy, client.right, client.bottom);
     std::fprintf(out, "%ld\t%ld\t%ld\t%ld\t%d\t%s%ld\t%ld\t", textRect.left, textRect.top, textRect.right,
                  textRect.bottom, firstCharX, digitWidths.c_str(), image.cx, image.cy);
-    std::fprintf(out, "%ld\t%ld\t%ld\t%ld\t%s\n", rect.left, rect.top, rect.right, rect.bottom, Narrow(text).c_str());
+    std::fprintf(out, "%ld\t%ld\t%ld\t%ld\t%s\t%s\n", rect.left, rect.top, rect.right, rect.bottom, list.c_str(),
+                 Narrow(text).c_str());
 }
 
 void MeasureChildren(HWND form) {

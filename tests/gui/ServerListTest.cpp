@@ -61,9 +61,9 @@ protected:
 
 TEST_F(ServerListTest, ArrowKeysInTheDomainNameFieldPickARememberedServer) {
     Open();
-    EXPECT_EQ(SendMessageW(Combo(), CB_GETCOUNT, 0, 0), 2) << "the list holds the remembered servers";
     ClickInto(Field());
     ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(launcher_->window()) == Field(); }));
+    EXPECT_EQ(SendMessageW(Combo(), CB_GETCOUNT, 0, 0), 2) << "the list holds the remembered servers";
 
     PressKey(Field(), VK_DOWN);
     ExpectShown({"192", "168", "1", "10"}, "play.example.org", "1234");

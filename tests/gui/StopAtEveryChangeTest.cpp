@@ -1,13 +1,16 @@
 // A launcher killed at any instant leaves every file it keeps whole: config.ini holds one whole set
 // of settings, player.dat, the client and each copy of the record are as they were or as they are
 // meant to be, and /restore gives the original back byte for byte. The tests' build of the
-// launcher stops itself just before one change to a file after another (a write, a flush, a move,
-// a delete), one per run, until a run goes through without stopping; each stop leaves the launch
-// lock abandoned, which the next launcher takes.
+// launcher runs each command once and copies, just before each change to a file (a write, a flush,
+// a move, a delete), the files a kill then would leave (StopAtChange.h); each copy is checked as
+// if the launcher had been killed there. Once in each command, the launcher is really stopped at a
+// change, as abruptly as a kill, and leaves what that change's copy shows.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,6 +26,27 @@
 namespace {
 
 constexpr ConfigEntry kOtherProgramsEntry{"Another program", "Its key"};
+
+// The files of a folder, by name, but the launcher; nothing where there is no folder.
+using FolderState = std::optional<std::map<std::string, std::vector<uint8_t>>>;
+using Folders = std::array<FolderState, 3>;
+
+// The names of the files of a folder that a command may change: not its folders nor the launcher.
+std::vector<std::string> DataFilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const std::string& name : FilesIn(folder)) {
+        const DWORD attributes = GetFileAttributesW(WidePath(folder + "\\" + name).c_str());
+        if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && name != "QuillmarshLauncher.exe") names.push_back(name);
+    }
+    return names;
+}
+
+FolderState FolderFiles(const std::string& folder) {
+    if (!Exists(folder)) return std::nullopt;
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const std::string& name : DataFilesIn(folder)) files[name] = ReadBytes(folder + "\\" + name);
+    return files;
+}
 constexpr ConfigEntry kFromNameEntry{"Quillmarsh Launcher", "Address looked up from the domain name"};
 constexpr ConfigEntry kServerEntries[] = {{"Quillmarsh Launcher", "Server 1"}, {"Quillmarsh Launcher", "Server 2"},
                                           {"Quillmarsh Launcher", "Server 3"}};
@@ -72,8 +96,28 @@ protected:
             folder.SetConfig(kServerEntries[0], "10.0.0.1 9");
         }
         std::string beside() const { return folder.client() + ".original"; }
+        std::string appFolder() const { return appData / "Quillmarsh Launcher"; }
         std::string fallback() const {
-            return appData / ("Quillmarsh Launcher\\" + FallbackRecordName(CanonicalPathOf(folder.client())));
+            return appFolder() + "\\" + FallbackRecordName(CanonicalPathOf(folder.client()));
+        }
+        // The files of the launcher's folder (but itself), the game's and the local application
+        // data's, which a command changes.
+        Folders Files() const { return {FolderFiles(folder.home()), FolderFiles(folder.game()), FolderFiles(appFolder())}; }
+        // Makes the three folders hold `files`, and nothing else but the launcher; the local
+        // application data's folder, where it was not there, goes.
+        void PutBack(const Folders& files) const {
+            const std::string paths[] = {folder.home(), folder.game(), appFolder()};
+            for (size_t i = 0; i < files.size(); ++i) {
+                for (const std::string& name : DataFilesIn(paths[i])) {
+                    ASSERT_TRUE(DeleteFileW(WidePath(paths[i] + "\\" + name).c_str())) << name;
+                }
+                if (!files[i]) {
+                    if (i == 2) RemoveTree(paths[i]);
+                    continue;
+                }
+                if (!Exists(paths[i])) MakeFolder(paths[i]);
+                for (const auto& [name, bytes] : *files[i]) WriteBytes(paths[i] + "\\" + name, bytes);
+            }
         }
         // As a launch to 10.0.0.1 left the game's files: the client holding it, both copies of the
         // record listing it beside the original.
@@ -118,46 +162,66 @@ protected:
         }
     };
 
-    // Runs `scenario` in a fresh run made by `arrange`, stopping at each change in turn; after
-    // each stop, every file is `before` or `after` and whole, and /restore gives the original
-    // back. /restore runs once for each state of the game's files that a stop left: on the same
-    // files it does the same. The run that goes through leaves `after`.
+    // Runs `scenario` once in a fresh run made by `arrange`, the files a kill would leave copied
+    // before each of its changes; it leaves `after`. Then each copy in turn is put in the run's
+    // folders: every file is `before` or `after` and whole, and /restore gives the original back.
+    // /restore runs once for each state of the game's files that a kill would leave: on the same
+    // files it does the same. Last, the launcher is stopped at the middle change, and leaves what
+    // that change's copy shows.
     void StopAtEveryChange(const std::function<void(Run&)>& arrange,
                            const std::function<bool(Run&)>& scenario,
                            const std::function<FilesState(const Run&)>& before,
                            const std::function<FilesState(const Run&)>& after) {
+        Run run;
+        arrange(run);
+        const std::vector<uint8_t> original = Original();
+        const Folders arranged = run.Files();
+        const TempDir snapshots;
+        {
+            const EnvironmentValue snapshot(kSnapshotsVariable, snapshots.path() + "|" + run.folder.home() + "|" +
+                                                                    run.folder.game() + "|" + run.appFolder());
+            ASSERT_FALSE(scenario(run)) << "the launcher stopped";
+        }
+        const FilesState done = run.Now(), expected = after(run);
+        EXPECT_EQ(done.settings, expected.settings);
+        EXPECT_EQ(done.player, expected.player);
+        EXPECT_TRUE(done.client == expected.client) << "the client is not what the run meant it to be";
+        ExpectWholeCopies(run);
+        const int changes = static_cast<int>(FilesIn(snapshots.path()).size());
+        ASSERT_GT(changes, 1) << "the launcher made no snapshots: its test build does not see its changes";
+
         std::set<std::string> restoredFrom;
-        for (int change = 1;; ++change) {
-            SCOPED_TRACE("stopped before change " + std::to_string(change));
-            Run run;
-            arrange(run);
-            const std::vector<uint8_t> original = Original();
-            bool stopped = false;
-            {
-                const EnvironmentValue stopAt(kStopAtChangeVariable, std::to_string(change));
-                stopped = scenario(run);
-            }
-            const FilesState now = run.Now();
-            if (!stopped) {
-                EXPECT_GT(change, 1) << "the launcher never stopped: its test build does not stop at changes";
-                std::cout << "stopped before each of " << change - 1 << " changes to files, then ran through; /restore checked on "
-                          << restoredFrom.size() << " different states of the game's files\n";
-                const FilesState expected = after(run);
-                EXPECT_EQ(now.settings, expected.settings);
-                EXPECT_EQ(now.player, expected.player);
-                EXPECT_TRUE(now.client == expected.client) << "the client is not what the run meant it to be";
-                ExpectWholeCopies(run);
-                return;
-            }
-            const FilesState old = before(run), meant = after(run);
+        for (int change = 1; change <= changes; ++change) {
+            SCOPED_TRACE("killed before change " + std::to_string(change));
+            run.PutBack(SnapshotOf(snapshots, change));
+            const FilesState now = run.Now(), old = before(run), meant = after(run);
             EXPECT_TRUE(now.settings == old.settings || now.settings == meant.settings)
                 << "config.ini holds a mix: " << ::testing::PrintToString(now.settings);
             EXPECT_TRUE(now.player == old.player || now.player == meant.player) << "player.dat is neither old nor new";
             EXPECT_TRUE(now.client == old.client || now.client == meant.client) << "the client is neither old nor new";
             ExpectWholeCopies(run);
             if (restoredFrom.insert(run.GameFiles()).second) ExpectRestoreGivesTheOriginalBack(run, original);
-            if (HasFailure()) return;  // one stop's report is enough to follow
+            if (HasFailure()) return;  // one change's report is enough to follow
         }
+        std::cout << "checked what a kill before each of " << changes << " changes to files would leave; /restore "
+                  << "checked on " << restoredFrom.size() << " different states of the game's files\n";
+
+        const int stopAt = (changes + 1) / 2;
+        run.PutBack(arranged);
+        {
+            const EnvironmentValue stop(kStopAtChangeVariable, std::to_string(stopAt));
+            ASSERT_TRUE(scenario(run)) << "the launcher did not stop at change " << stopAt;
+        }
+        EXPECT_EQ(run.Files(), SnapshotOf(snapshots, stopAt)) << "stopped before change " << stopAt
+                                                               << ", it left other files than its copy shows";
+    }
+
+    // The files of a snapshot's folders, as Run::Files gives them.
+    static Folders SnapshotOf(const TempDir& snapshots, int change) {
+        const std::string copy = snapshots / std::to_string(change);
+        Folders folders;
+        for (size_t i = 0; i < folders.size(); ++i) folders[i] = FolderFiles(copy + "\\" + std::to_string(i + 1));
+        return folders;
     }
 
     // Each copy of the record is whole, or not there.
@@ -192,6 +256,7 @@ protected:
     // The launcher's exit: true when it stopped at the change, false once it ended otherwise.
     static bool Stopped(const Launcher& launcher) {
         EXPECT_TRUE(launcher.WaitForExit()) << "the launcher did not end";
+        EXPECT_NE(launcher.ExitCode(), kSnapshotFailed) << "the launcher could not copy a file for a snapshot";
         return launcher.ExitCode() == kStoppedAtChange;
     }
 
@@ -205,6 +270,15 @@ protected:
     }
 
     static std::vector<uint8_t> Original() { return ReadBytes(DemoClientPath()); }
+
+    // The files as the run began: the last launch's settings beside the untouched client and
+    // player 9; and config.ini once the window's values (FillWindow) were saved.
+    static FilesState Untouched(const Run& run) {
+        return FilesState{LastLaunchSettings(run.folder.client()), std::vector<uint8_t>{9, 0, 0, 0}, Original()};
+    }
+    static std::vector<std::string> WindowValuesSaved(const Run& run) {
+        return Settings(run.folder.client(), "10", "20", "30", "40", "1234", {"10.20.30.40 1234", "10.0.0.1 9"});
+    }
 };
 
 // The first Launch from the window: config.ini saved, both copies of the record made, the client
@@ -223,12 +297,10 @@ TEST_F(StopAtEveryChangeTest, WindowLaunch) {
             }
             return stopped;
         },
+        Untouched,
         [](const Run& run) {
-            return FilesState{LastLaunchSettings(run.folder.client()), std::vector<uint8_t>{9, 0, 0, 0}, Original()};
-        },
-        [](const Run& run) {
-            return FilesState{Settings(run.folder.client(), "10", "20", "30", "40", "1234", {"10.20.30.40 1234", "10.0.0.1 9"}),
-                              std::vector<uint8_t>{0xD2, 0x04, 0, 0}, WithAddress(Original(), {10, 20, 30, 40})};
+            return FilesState{WindowValuesSaved(run), std::vector<uint8_t>{0xD2, 0x04, 0, 0},
+                              WithAddress(Original(), {10, 20, 30, 40})};
         });
 }
 
@@ -302,13 +374,8 @@ TEST_F(StopAtEveryChangeTest, ShortcutSave) {
             EXPECT_FALSE(Stopped(launcher));
             return false;
         },
-        [](const Run& run) {
-            return FilesState{LastLaunchSettings(run.folder.client()), std::vector<uint8_t>{9, 0, 0, 0}, Original()};
-        },
-        [](const Run& run) {
-            return FilesState{Settings(run.folder.client(), "10", "20", "30", "40", "1234", {"10.20.30.40 1234", "10.0.0.1 9"}),
-                              std::vector<uint8_t>{9, 0, 0, 0}, Original()};
-        });
+        Untouched,
+        [](const Run& run) { return FilesState{WindowValuesSaved(run), std::vector<uint8_t>{9, 0, 0, 0}, Original()}; });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <algorithm>
 #include <map>
 
 #include "ControlMeasures.h"
@@ -66,6 +67,10 @@ protected:
             << (WithoutWineFonts() ? "this prefix should lack Wine's fonts"
                                    : "this prefix lacks Wine's fonts: scripts/wine-fonts.sh gives it them");
         dpi_.emplace(GetParam());
+        // The widest entries the list of remembered servers shows.
+        folder_.SetConfig({"Quillmarsh Launcher", "Server 1"},
+                          "10.255.255.254 16581375 play.quillmarsh-server-with-a-long-name.example.org");
+        folder_.SetConfig({"Quillmarsh Launcher", "Server 2"}, "255.255.255.255 16581375");
         Launcher& launcher = Open();
         for (const MeasuredControl& control : MeasureControls(launcher.window(), folder_.exe())) {
             if (auto largest = LargestNumber(control.id)) {
@@ -111,6 +116,25 @@ protected:
     std::map<int, std::string> widest_;  // by control ID, the widest number each field of numbers holds
     std::vector<MeasuredControl> controls_;
 };
+
+// Each remembered server shows whole in the domain name field's list, dropped down: the widest a
+// long name makes with its address and player ID, and 255.255.255.255 with the largest player ID.
+// The list's entries stand 1 pixel inside its client area each side.
+TEST_P(TextFitTest, EveryRememberedServerShowsWholeInTheList) {
+    HWND combo = launcher_->Control(IDC_LABELEDEDIT3);
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != 0; })) << "the list does not drop";
+    const std::vector<MeasuredControl> measured = MeasureControls(launcher_->window(), folder_.exe());
+    SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    const auto field = std::find_if(measured.begin(), measured.end(),
+                                    [](const MeasuredControl& control) { return control.id == IDC_LABELEDEDIT3; });
+    ASSERT_NE(field, measured.end());
+    ASSERT_EQ(field->entryWidths.size(), 2u) << "the list holds the remembered servers";
+    for (const int width : field->entryWidths) {
+        EXPECT_LE(width + 2, field->listWidth) << "an entry " << width << " pixels wide in a list " << field->listWidth
+                                               << " wide";
+    }
+}
 
 TEST_P(TextFitTest, EveryTextFitsInsideItsControl) {
     std::printf("%s Wine's fonts, %d DPI:\n", WithoutWineFonts() ? "without" : "with", GetParam());

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "rules/ExtractPart.h"
+#include "rules/ServerAddress.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void AddressForm::Button3Click() { WSocket1.DnsLookup(WindowText(domainName_)); 
 
 void AddressForm::WSocket1DnsLookupDone(TWSocket* sender, uint16_t error) {
     completions_.push_back({error, sender->DnsResult(), GetCurrentThreadId()});
-    SetAddressFields(AddressFieldsFromLookup(sender->DnsResult(), error));
+    SetAddressFields(AddressFieldsFromLookup(sender->DnsResult(), error).parts);
 }
 
 void AddressForm::SetDomainName(const std::string& name) { SetWindowTextA(domainName_, name.c_str()); }

@@ -3,7 +3,7 @@
 #include "AddressForm.h"
 #include "GatedResolver.h"
 #include "MessagePump.h"
-#include "rules/ExtractPart.h"
+#include "rules/ServerAddress.h"
 #include "support/TestFiles.h"
 #include "support/TestProcess.h"
 
@@ -50,7 +50,7 @@ TEST_F(Lookup, NumericNameCompletesBeforeDnsLookupReturns) {
         ASSERT_EQ(form.Completions().size(), before + 1) << '"' << c.name << "\" did not complete at once";
         EXPECT_EQ(form.Completions().back().error, 0) << c.name;
         EXPECT_EQ(form.Completions().back().dnsResult, c.dnsResult) << c.name;
-        EXPECT_EQ(form.AddressFields(), AddressFieldsFromLookup(c.dnsResult, 0)) << c.name;
+        EXPECT_EQ(form.AddressFields(), AddressFieldsFromLookup(c.dnsResult, 0).parts) << c.name;
     }
 }
 

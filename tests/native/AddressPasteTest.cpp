@@ -19,9 +19,9 @@ TEST(AddressPaste, AWholeDottedAddressGivesItsFourParts) {
         {"010.001.0.1", {"010", "001", "0", "1"}},    // kept as pasted, like typed text
     };
     for (const auto& c : cases) {
-        auto parts = AddressFromPaste(c.pasted);
-        ASSERT_TRUE(parts.has_value()) << '"' << c.pasted << '"';
-        EXPECT_EQ(*parts, c.parts) << '"' << c.pasted << '"';
+        const std::optional<ServerAddress> address = AddressFromPaste(c.pasted);
+        ASSERT_TRUE(address.has_value()) << '"' << c.pasted << '"';
+        EXPECT_EQ(address->parts, c.parts) << '"' << c.pasted << '"';
     }
 }
 

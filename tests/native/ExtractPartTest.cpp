@@ -39,18 +39,4 @@ TEST(ExtractPart, SplitsAtTheGivenDelimiterOnly) {
     EXPECT_EQ(ExtractPart("a.b,c.d", 2, '.'), "b,c");
 }
 
-TEST(AddressFieldsFromLookup, SplitsASuccessfulResultIntoTheFourParts) {
-    EXPECT_EQ(AddressFieldsFromLookup("192.168.0.10", 0), (std::array<std::string, 4>{"192", "168", "0", "10"}));
-}
-
-TEST(AddressFieldsFromLookup, AFailedLookupGivesZeroInEveryField) {
-    for (uint16_t error : {1, 11001, 11002, 65535})
-        EXPECT_EQ(AddressFieldsFromLookup("192.168.0.10", error), (std::array<std::string, 4>{"0", "0", "0", "0"}))
-            << "error " << error;
-}
-
-TEST(AddressFieldsFromLookup, AnEmptyResultGivesEmptyFields) {
-    EXPECT_EQ(AddressFieldsFromLookup("", 0), (std::array<std::string, 4>{"", "", "", ""}));
-}
-
 }  // namespace

@@ -48,6 +48,11 @@ TEST(LaunchFailureCause, NamesTheStepTheCauseAndWhatToDo) {
          "be read-only, or the folder may need other rights."},
         {LaunchStep::StartingClient, 193,
          "Starting client.exe failed: the file is not a program Windows can run. Choose the game's own client.exe."},
+        {LaunchStep::StartingClient, 1359,
+         "Starting client.exe failed: Windows could not start the program this time: press Launch again."},
+        {LaunchStep::SavingSettings, 6009,
+         "Saving the settings in config.ini failed: config.ini in C:\\Program Files\\Quillmarsh is read-only. Clear "
+         "\"Read-only\" in the file's Properties (right-click it), then press Launch again."},
         // Anything else in Windows' own words.
         {LaunchStep::PatchingClient, 53, "Writing the server address into client.exe failed: The network path was not found."},
         {LaunchStep::StartingClient, 1450, "Starting client.exe failed: The network path was not found."},

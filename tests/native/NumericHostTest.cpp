@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/NumericHost.h"
+#include "rules/ServerAddress.h"
 
 namespace {
 

@@ -95,7 +95,7 @@ TEST(RememberedServers, LaunchIsOfTheServerItsAddressCameFrom) {
     EXPECT_EQ(ServerOf(settings, {10, 0, 0, 1}), Named("play.example.org", 1, 5));
 
     const LauncherSettings shown = WithServer(settings, Unnamed(2, 9));
-    EXPECT_EQ(shown.AddressPart4, "2");
+    EXPECT_EQ(shown.Address.parts[3], "2");
     EXPECT_EQ(shown.DomainName, "");
     EXPECT_FALSE(shown.AddressFromDomainName);
     EXPECT_EQ(shown.PlayerId, 9);

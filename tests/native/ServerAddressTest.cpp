@@ -6,14 +6,7 @@
 
 namespace {
 
-LauncherSettings Address(const char* a, const char* b, const char* c, const char* d) {
-    LauncherSettings s;
-    s.AddressPart1 = a;
-    s.AddressPart2 = b;
-    s.AddressPart3 = c;
-    s.AddressPart4 = d;
-    return s;
-}
+ServerAddress Address(const char* a, const char* b, const char* c, const char* d) { return {{a, b, c, d}}; }
 
 TEST(ServerAddress, ConvertsEachPartByTheIntegerRule) {
     EXPECT_EQ(ConvertAddress(Address("10", "0", "0", "1")), (AddressBytes{10, 0, 0, 1}));
@@ -61,6 +54,27 @@ TEST(ServerAddress, DottedTextTakesTheFieldsRule) {
     EXPECT_TRUE(IsServerAddress({10, 0, 0, 1}));
     EXPECT_FALSE(IsServerAddress({0, 0, 0, 0})) << "a name parked by its owner points there";
     EXPECT_FALSE(IsServerAddress({255, 255, 255, 255}));
+}
+
+// Dotted text has one rule of splitting, the pieces ExtractPart cuts; an address is exactly four.
+TEST(ServerAddress, DottedTextSplitsIntoItsFourPartsAsWritten) {
+    EXPECT_EQ(PiecesOf("192.168.0.10"), Address("192", "168", "0", "10"));
+    EXPECT_EQ(PiecesOf("1..3"), Address("1", "", "3", ""));
+    EXPECT_EQ(PiecesOf(""), Address("", "", "", ""));
+    EXPECT_EQ(SplitDotted(" 7.$7F.+3.0x10"), Address(" 7", "$7F", "+3", "0x10")) << "as typed, for the integer rule";
+    for (const char* text : {"1.2.3", "1.2.3.4.5", "1.2.3.4.", ".1.2.3.4", ""}) {
+        EXPECT_EQ(SplitDotted(text), std::nullopt) << '"' << text << '"';
+    }
+    EXPECT_EQ(Dotted(Address("10", "0", "0", "1")), "10.0.0.1");
+    EXPECT_EQ(AddressOf({255, 0, 7, 10}), Address("255", "0", "7", "10"));
+}
+
+TEST(ServerAddress, LookupFieldsAreTheResultsPiecesOrZeroWhereItFailed) {
+    EXPECT_EQ(AddressFieldsFromLookup("192.168.0.10", 0), Address("192", "168", "0", "10"));
+    for (uint16_t error : {1, 11001, 11002, 65535}) {
+        EXPECT_EQ(AddressFieldsFromLookup("192.168.0.10", error), Address("0", "0", "0", "0")) << "error " << error;
+    }
+    EXPECT_EQ(AddressFieldsFromLookup("", 0), Address("", "", "", ""));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <random>
 #include <sstream>
 
-#include "rules/NumericHost.h"
+#include "rules/ServerAddress.h"
 
 namespace sim {
 namespace {
@@ -80,10 +80,7 @@ bool IsFault(EventKind kind) {
 
 void Type(Window& window, const AddressBytes& address, int32_t playerId) {
     LauncherSettings& fields = window.fields;
-    fields.AddressPart1 = std::to_string(address[0]);
-    fields.AddressPart2 = std::to_string(address[1]);
-    fields.AddressPart3 = std::to_string(address[2]);
-    fields.AddressPart4 = std::to_string(address[3]);
+    fields.Address = AddressOf(address);
     fields.AddressFromDomainName = false;
     fields.PlayerId = playerId;
     window.playerIdEmpty = false;

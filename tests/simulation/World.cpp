@@ -9,7 +9,7 @@
 #include "rules/LeftBeside.h"
 #include "rules/Messages.h"
 #include "rules/NameLookupFailure.h"
-#include "rules/NumericHost.h"
+#include "rules/ServerAddress.h"
 #include "rules/PlayerFileChange.h"
 #include "rules/RestoreMessage.h"
 #include "rules/SavedPlayerId.h"
@@ -375,7 +375,7 @@ namespace {
 std::variant<AddressBytes, Outcome> CheckAndSave(World& world, const Decisions& decisions, Window& window,
                                                  LaunchedFrom from, const char* firstLine) {
     const LauncherSettings& settings = window.fields;
-    const std::optional<AddressBytes> address = ConvertAddress(settings);
+    const std::optional<AddressBytes> address = ConvertAddress(settings.Address);
     if (!address) return Refusal(Messages::kInvalidAddress);
     if (window.playerIdEmpty) return Refusal(Messages::kInvalidPlayerId);
     if (PlayerFileChangeFor(settings.PlayerId, from) == PlayerFileChange::Refuse) return Refusal(NewPlayerRefusal(from));
@@ -439,10 +439,10 @@ Outcome OneClick(World& world, const Decisions& decisions, const std::vector<std
         if (!IsServerAddress(world.nameAddress)) {
             return Refusal(NameLookupRefusal(name, NoServerAddressWords(DottedAddress(world.nameAddress))));
         }
-        changed = changed || world.nameAddress != ConvertAddress(settings);
+        changed = changed || world.nameAddress != ConvertAddress(settings.Address);
         settings = WithServer(settings, {world.nameAddress, name, settings.PlayerId});
     }
-    const std::optional<AddressBytes> address = ConvertAddress(settings);
+    const std::optional<AddressBytes> address = ConvertAddress(settings.Address);
     if (!address) return Refusal(Messages::kInvalidAddress);
     const RememberedServer server = ServerOf(settings, *address);
     const std::vector<RememberedServer> servers = ServersOf(saved);

@@ -220,7 +220,8 @@ bool ReadOnlyIsEnforced() {
 }
 
 void PrintTo(const LauncherSettings& s, std::ostream* out) {
-    *out << "{ClientPath \"" << s.ClientPath << "\", address \"" << s.AddressPart1 << "\" \"" << s.AddressPart2
-         << "\" \"" << s.AddressPart3 << "\" \"" << s.AddressPart4 << "\", DomainName \"" << s.DomainName
+    const auto& parts = s.Address.parts;
+    *out << "{ClientPath \"" << s.ClientPath << "\", address \"" << parts[0] << "\" \"" << parts[1]
+         << "\" \"" << parts[2] << "\" \"" << parts[3] << "\", DomainName \"" << s.DomainName
          << "\", PlayerId " << s.PlayerId << "}";
 }

@@ -21,10 +21,7 @@ protected:
     void SetUp() override {
         DeleteFileA(SettingsFilePath().c_str());
         settings_.ClientPath = dir_ / "client.exe";
-        settings_.AddressPart1 = "10";
-        settings_.AddressPart2 = "0";
-        settings_.AddressPart3 = "0";
-        settings_.AddressPart4 = "1";
+        settings_.Address = {{"10", "0", "0", "1"}};
         settings_.DomainName = "play.example.org";
         settings_.PlayerId = 1234;
     }
@@ -72,7 +69,7 @@ protected:
 TEST_F(LaunchClientTest, SavesPatchesWritesPlayerFileAndStartsTheClient) {
     CopyDemoClient(settings_.ClientPath);
     const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
-    settings_.AddressPart1 = "$0A";  // saved as typed, patched as converted
+    settings_.Address.parts[0] = "$0A";  // saved as typed, patched as converted
 
     EXPECT_EQ(Launch(), std::nullopt);
 
@@ -110,7 +107,7 @@ TEST_F(LaunchClientTest, AddressThatDoesNotFitAByteWritesNothing) {
     const std::vector<uint8_t> original = ReadBytes(settings_.ClientPath);
     WriteBytes(player_, {9, 0, 0, 0});
     for (const char* text : {"", "7 ", "1.5", "abc", "-$1", "\t1", "256", "300", "-1"}) {
-        settings_.AddressPart3 = text;
+        settings_.Address.parts[2] = text;
         EXPECT_EQ(Launch(), Messages::kInvalidAddress) << '"' << text << '"';
         ExpectNothingWritten(original, std::vector<uint8_t>{9, 0, 0, 0});
     }
@@ -135,7 +132,7 @@ TEST_F(LaunchClientTest, ChecksRunAddressFirstThenPathThenExistence) {
          "cannot open it. Rename the client, or choose the game's own client.exe."},
     };
     for (const auto& c : cases) {
-        settings_.AddressPart1 = c.address;
+        settings_.Address.parts[0] = c.address;
         settings_.ClientPath = c.path;
         EXPECT_EQ(Launch(), c.message) << c.address << " / " << c.path;
         EXPECT_FALSE(Exists(SettingsFilePath())) << c.address << " / " << c.path;
@@ -252,7 +249,7 @@ TEST_F(LaunchClientTest, NoReadableRecordOfTheOriginalStopsTheLaunch) {
     WriteBytes(kept, damaged);
     ASSERT_TRUE(DeleteFileA(FallbackRecordPath(settings_.ClientPath).c_str()));
     const std::vector<uint8_t> client = ReadBytes(settings_.ClientPath);
-    settings_.AddressPart4 = "2";
+    settings_.Address.parts[3] = "2";
 
     ExpectFailure(Launch(), Messages::kInvalidClientPath,
                   DamagedRecordCause(kept));
@@ -428,7 +425,7 @@ TEST_F(LaunchClientTest, ClientOnAFullDiskIsPatchedInPlace) {
 
     // Without a player file to write, the launch goes through.
     settings_.PlayerId = 0;
-    settings_.AddressPart4 = "2";
+    settings_.Address.parts[3] = "2";
     EXPECT_EQ(Launch(), std::nullopt);
     EXPECT_TRUE(ReadBytes(settings_.ClientPath) == WithAddress(original, {10, 0, 0, 2}));
     const std::optional<std::string> record = WaitForRecord(record_, kClientStartMs);

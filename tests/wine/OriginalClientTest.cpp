@@ -212,7 +212,9 @@ TEST_F(OriginalClientTest, DamagedListOfWrittenSpansIsMadeAnewFromTheOtherCopyOr
         const RestoreOutcome restored = RestoreOriginal(client_);
         EXPECT_TRUE(restored.restored) << restored.message;
         EXPECT_TRUE(ReadBytes(client_) == original_);
-        if (!launchFirst) EXPECT_EQ(ReadBytes(record_), whole) << "the damaged copy is made anew";
+        if (!launchFirst) {
+            EXPECT_EQ(ReadBytes(record_), whole) << "the damaged copy is made anew";
+        }
     }
 
     ASSERT_NO_FATAL_FAILURE(LaunchTwice());

@@ -20,10 +20,7 @@ protected:
 
 LauncherSettings Sample() {
     return {.ClientPath = "C:\\My Games\\Vorthane\\client.exe",
-            .AddressPart1 = "$7F",
-            .AddressPart2 = "0",
-            .AddressPart3 = "300",
-            .AddressPart4 = "abc",
+            .Address = {{"$7F", "0", "300", "abc"}},
             .DomainName = "play.example.org",
             .PlayerId = 16581375};
 }
