@@ -2,14 +2,21 @@
 
 #include "rules/ClientPath.h"
 #include "rules/PlayerRecord.h"
+#include "rules/RunErrors.h"
 #include "win32/FileIo.h"
 
 namespace {
 
 // Read access is enough: a read-only player file is read like any other. A running client may
-// hold it open, for writing too: sharing everything, it is read all the same.
+// hold it open, for writing too: sharing everything, it is read all the same. An invalid handle
+// where there is no player file; a folder of its name is none.
 Win32Handle OpenForReading(const std::string& path) {
-    return OpenFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
+    try {
+        return OpenIfThere(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    } catch (const EInOutError&) {
+        if (KindOfPath(path) != PathKind::Folder) throw;
+        return Win32Handle();
+    }
 }
 
 // Written over in place rather than made anew: the file is never empty on the way, a file already
@@ -34,9 +41,8 @@ void WriteOver(const std::string& path, const uint8_t* bytes, size_t length) {
 }  // namespace
 
 std::string ReadPlayerFile(const std::string& clientPath) {
-    const std::string path = PlayerFilePath(clientPath);
-    if (!FileExists(path)) return "0";
-    Win32Handle file = OpenForReading(path);
+    const Win32Handle file = OpenForReading(PlayerFilePath(clientPath));
+    if (!file.valid()) return "0";
     PlayerRecord record{};
     ReadExactAt(file.get(), 0, record.data(), static_cast<DWORD>(record.size()));
     return std::to_string(DecodePlayerId(record));
@@ -60,9 +66,8 @@ void UpdatePlayerFile(const std::string& clientPath, int32_t playerId, LaunchedF
 }
 
 std::optional<std::vector<uint8_t>> ReadPlayerFileBytes(const std::string& clientPath) {
-    const std::string path = PlayerFilePath(clientPath);
-    if (!FileExists(path)) return std::nullopt;
-    Win32Handle file = OpenForReading(path);
+    const Win32Handle file = OpenForReading(PlayerFilePath(clientPath));
+    if (!file.valid()) return std::nullopt;
     std::vector<uint8_t> bytes(static_cast<size_t>(FileSizeOf(file.get())));
     if (!bytes.empty()) ReadExactAt(file.get(), 0, bytes.data(), static_cast<DWORD>(bytes.size()));
     return bytes;
