@@ -7,7 +7,6 @@
 #include "WinSockSession.h"
 #include "rules/NumericHost.h"
 #include "rules/ServerAddress.h"
-#include "win32/PumpingWait.h"
 #include "win32/Win32Handle.h"
 
 namespace {
@@ -45,8 +44,6 @@ std::optional<ResolveOutcome> ResolveWithin(const std::string& hostName, unsigne
     const Win32Handle thread(CreateThread(nullptr, 0, Run, workerShare.get(), 0, nullptr));
     if (!thread.valid()) return ResolveOutcome{WSANO_RECOVERY, {}};
     workerShare.release();  // now the worker's
-    // Asking for messages meanwhile: a thread that asked for none for five seconds counts as hung,
-    // and the window a refusal then opens would take a while to be seen answering.
-    if (WaitPumpingMessages(lookup->done.get(), timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
+    if (WaitForSingleObject(lookup->done.get(), timeoutMs) != WAIT_OBJECT_0) return std::nullopt;
     return lookup->outcome;
 }

@@ -67,7 +67,7 @@ std::vector<MeasuredControl> MeasureControls(HWND window, const std::string& exe
     {
         Hook hook(window);
         DWORD_PTR result = 0;
-        if (!SendMessageTimeoutW(window, RegisterWindowMessageW(kMeasureMessage), 0, 0, SMTO_ABORTIFHUNG, kPatienceMs,
+        if (!SendMessageTimeoutW(window, RegisterWindowMessageW(kMeasureMessage), 0, 0, SMTO_NORMAL, kPatienceMs,
                                  &result))
             throw std::runtime_error("the launcher's window does not answer the measuring message");
     }

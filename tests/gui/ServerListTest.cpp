@@ -31,6 +31,9 @@ protected:
         folder_.SetConfig(ServerEntry(2), "10.20.30.40 77");
     }
 
+    // A third server, last launched with player ID 0, which made a new player.
+    void RememberANewPlayersServer() { folder_.SetConfig(ServerEntry(3), "10.0.0.9 0"); }
+
     // The launcher's domain name field and the edit inside it, which has the keyboard.
     HWND Combo() const { return launcher_->Control(IDC_LABELEDEDIT3); }
     HWND Field() const { return launcher_->KeyTarget(IDC_LABELEDEDIT3); }
@@ -60,14 +63,20 @@ protected:
 };
 
 TEST_F(ServerListTest, ArrowKeysInTheDomainNameFieldPickARememberedServer) {
+    RememberANewPlayersServer();
     Open();
     ClickInto(Field());
     ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(launcher_->window()) == Field(); }));
-    EXPECT_EQ(SendMessageW(Combo(), CB_GETCOUNT, 0, 0), 2) << "the list holds the remembered servers";
+    EXPECT_EQ(SendMessageW(Combo(), CB_GETCOUNT, 0, 0), 3) << "the list holds the remembered servers";
 
     PressKey(Field(), VK_DOWN);
     ExpectShown({"192", "168", "1", "10"}, "play.example.org", "1234");
     PressKey(Field(), VK_DOWN);
+    ExpectShown({"10", "20", "30", "40"}, "", "77");
+    // Player ID 0 made a new player once: picked, the field stays empty, for the player to set.
+    PressKey(Field(), VK_DOWN);
+    ExpectShown({"10", "0", "0", "9"}, "", "");
+    PressKey(Field(), VK_UP);
     ExpectShown({"10", "20", "30", "40"}, "", "77");
     EXPECT_EQ(folder_.ConfigValue(ServerEntry(1)), "192.168.1.10 1234 play.example.org") << "nothing is saved until Launch";
 
@@ -76,7 +85,8 @@ TEST_F(ServerListTest, ArrowKeysInTheDomainNameFieldPickARememberedServer) {
     EXPECT_EQ(RecordValue(*WaitForRecord(folder_.record(), 0), "sites"), "10.20.30.40 10.20.30.40 10.20.30.40");
     EXPECT_EQ(folder_.ConfigValue(ServerEntry(1)), "10.20.30.40 77");
     EXPECT_EQ(folder_.ConfigValue(ServerEntry(2)), "192.168.1.10 1234 play.example.org");
-    EXPECT_EQ(folder_.ConfigValue(ServerEntry(3)), "(none)");
+    EXPECT_EQ(folder_.ConfigValue(ServerEntry(3)), "10.0.0.9 0");
+    EXPECT_EQ(folder_.ConfigValue(ServerEntry(4)), "(none)");
 }
 
 TEST_F(ServerListTest, DeleteRemovesTheServerHighlightedInTheOpenList) {

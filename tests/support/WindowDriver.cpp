@@ -55,13 +55,17 @@ std::string ClassName(HWND window) {
     return Narrow(std::wstring_view(name, length > 0 ? length : 0));
 }
 
+// A window's thread that asked for no message for five seconds counts as hung under Wine, which a
+// thread busy making its window under QEMU can be: it is waited for, up to the patience.
+constexpr UINT kSendFlags = SMTO_NORMAL;
+
 std::string Text(HWND window) {
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kPatienceMs, &length))
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, kSendFlags, kPatienceMs, &length))
         throw std::runtime_error("the window does not answer WM_GETTEXTLENGTH");
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), kSendFlags,
                              kPatienceMs, &copied))
         throw std::runtime_error("the window does not answer WM_GETTEXT");
     text.resize(copied);
@@ -71,7 +75,7 @@ std::string Text(HWND window) {
 void SetText(HWND window, const std::string& text) {
     DWORD_PTR result = 0;
     const std::wstring wide = Widen(text);
-    if (!SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), SMTO_ABORTIFHUNG,
+    if (!SendMessageTimeoutW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), kSendFlags,
                              kPatienceMs, &result))
         throw std::runtime_error("the window does not answer WM_SETTEXT");
 }
