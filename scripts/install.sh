@@ -3,10 +3,14 @@
 # Installs only what is missing, so a second run costs a few seconds.
 set -euo pipefail
 
+# wine64-preloader, which Debian only suggests: 64-bit Wine's loader sits at 0x7d000000, and recent
+# kernels place a program's heap anywhere in the 1 GB above it. The preloader reserves the page
+# Windows' shared user data needs, 0x7ffe0000, before the heap is made; without it, about one Wine
+# process in 6,000 finds its heap there and ends at once, and CreateProcess fails with error 1359.
 packages=(
   cmake make g++ googletest
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-  wine wine64 wine32:i386
+  wine wine64 wine64-preloader wine32:i386
   xvfb xauth x11-utils fonts-wine imagemagick locales
   binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   zip unzip openssl python3

@@ -6,8 +6,8 @@
 # As root, the Wine tests run as the unprivileged user quillmarsh-test, so that read-only files
 # behave as on Windows. Arguments go to the Wine tests' ctest (-R PATTERN, say).
 # QUILLMARSH_I686_QEMU=1 runs the i686 build through QEMU even where it could run natively.
-# The last lines sum the run up: tests run again, processes that outlived their test, and every
-# skipped test with its reason.
+# The last lines sum the run up: processes that outlived their test, and every skipped test with
+# its reason.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/paths.sh"
@@ -39,7 +39,7 @@ trap cleanup EXIT
 
 # The test user may not enter the checkout's folders: it runs its script from the build folder,
 # beside the builds, and starts there.
-cp "$root/scripts/wine-tests.sh" "$root/scripts/rerun-verdicts.py" "$root/scripts/wine-fonts.sh" "$root/scripts/wine-prefix.sh" \
+cp "$root/scripts/wine-tests.sh" "$root/scripts/wine-fonts.sh" "$root/scripts/wine-prefix.sh" \
   "$root/scripts/wine-builds.sh" "$root/scripts/wine-lane-session.sh" "$QUILLMARSH_BUILD/"
 if [ "$(id -u)" -eq 0 ]; then
   id "$tester" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$tester"

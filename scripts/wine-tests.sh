@@ -5,10 +5,8 @@
 # copy in the build folder; fails when any test fails. Arguments go to ctest (-R PATTERN, say).
 # QUILLMARSH_TEST_LANES sets how many tests run at once (default: twice the cores, since most
 # tests wait on windows and processes). I686_WAY says how 32-bit programs run: native or QEMU.
-# A failed test is run once more only when its program printed nothing or ended before its first
-# test (rerun-verdicts.py decides), and every such run is listed at the end. The run's summary
-# (tests run again, processes that outlived their test, skipped tests) goes to summary.txt in the
-# build folder, for test.sh to show last.
+# No test is run again: every failure counts. The run's summary (processes that outlived their
+# test) goes to summary.txt in the build folder, for test.sh to show last.
 set -uo pipefail
 export WINEDEBUG=-all
 here=$(dirname "$0")
@@ -110,34 +108,12 @@ echo "== Wine tests of the ${arches[*]} builds (i686: ${I686_WAY:-native}), $lan
 printf 'subdirs("%s")\n' "${arches[@]}" >"$build/CTestTestfile.cmake"
 junit=$build/results.xml
 status=0
-reruns=()
 rm -f "$summary" "$junit"
 # A program that gave no list of its tests is a failed test of its own (cmake/list-tests.cmake); a
 # filter that matches no test fails the run.
-if ! ctest --test-dir "$build" -j "$lane_count" --no-tests=error --output-on-failure --output-junit "$junit" "$@"; then
-  # Only a test whose Wine process failed to start at all is run once more: seen, very rarely,
-  # on a loaded machine, as a failure in 0.00 s with no output. Any other failure counts as it
-  # is, and so does every failure of the tests of two launchers at once, whose intermittent
-  # failure is the very fault they exist to catch.
-  verdicts=$(python3 "$build/rerun-verdicts.py" "$build/Testing/Temporary/LastTestsFailed.log" "$junit") ||
-    verdicts=
-  [ -n "$verdicts" ] || status=1  # a failure that names no test
-  while IFS=$'\t' read -r verdict name why pattern; do
-    [ -n "$verdict" ] || continue
-    if [ "$verdict" != again ]; then status=1; continue; fi
-    if ctest --test-dir "$build" --no-tests=error --output-on-failure -R "^$pattern\$"; then
-      outcome=passed
-    else
-      outcome=failed
-      status=1
-    fi
-    reruns+=("$name ($why), run once more: $outcome")
-  done <<<"$verdicts"
-fi
+ctest --test-dir "$build" -j "$lane_count" --no-tests=error --output-on-failure --output-junit "$junit" "$@" || status=1
 echo "== Wine tests: $((SECONDS - started)) s"
 {
-  echo "== Wine tests run once more: ${#reruns[@]}"
-  [ ${#reruns[@]} -eq 0 ] || printf '%s\n' "${reruns[@]}"
   if [ -s "$QUILLMARSH_LANES/outlived.txt" ]; then
     echo "== Processes that outlived their test, ended with their lane's wineserver before the lane's next test"
     sort "$QUILLMARSH_LANES/outlived.txt" | uniq -c
