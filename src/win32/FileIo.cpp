@@ -6,11 +6,12 @@
 
 namespace {
 
-OVERLAPPED At(uint64_t offset) {
-    OVERLAPPED position{};
-    position.Offset = static_cast<DWORD>(offset);
-    position.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    return position;
+// Moves the file's pointer to `offset`. A read or write from the pointer asks Wine's server for
+// nothing, where one at an offset (OVERLAPPED) asks it once more each time.
+void MoveTo(HANDLE file, uint64_t offset) {
+    LARGE_INTEGER position{};
+    position.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(file, position, nullptr, FILE_BEGIN)) ThrowLastIoError();
 }
 
 // True when nothing is at the path any more. A file Windows has marked for deletion but another
@@ -83,9 +84,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 void ReadExactAt(HANDLE file, uint64_t offset, void* buffer, DWORD length) {
-    OVERLAPPED position = At(offset);
+    MoveTo(file, offset);
     DWORD read = 0;
-    if (!ReadFile(file, buffer, length, &read, &position)) {
+    if (!ReadFile(file, buffer, length, &read, nullptr)) {
         if (GetLastError() != ERROR_HANDLE_EOF) ThrowLastIoError();
         read = 0;
     }
@@ -93,17 +94,17 @@ void ReadExactAt(HANDLE file, uint64_t offset, void* buffer, DWORD length) {
 }
 
 DWORD ReadUpTo(HANDLE file, void* buffer, DWORD length) {
-    OVERLAPPED start = At(0);
+    MoveTo(file, 0);
     DWORD read = 0;
-    if (!ReadFile(file, buffer, length, &read, &start) && GetLastError() != ERROR_HANDLE_EOF) ThrowLastIoError();
+    if (!ReadFile(file, buffer, length, &read, nullptr) && GetLastError() != ERROR_HANDLE_EOF) ThrowLastIoError();
     return read;
 }
 
 void WriteExactAt(HANDLE file, uint64_t offset, const void* buffer, DWORD length) {
-    OVERLAPPED position = At(offset);
+    MoveTo(file, offset);
     DWORD written = 0;
     BeforeFileChange();
-    if (!WriteFile(file, buffer, length, &written, &position)) ThrowLastIoError();
+    if (!WriteFile(file, buffer, length, &written, nullptr)) ThrowLastIoError();
     if (written != length) throw EInOutError(EInOutError::kDiskFull);
 }
 
