@@ -115,9 +115,12 @@ TEST_F(WindowLayoutTest, TabVisitsTheControlsInOrderAndWrapsAround) {
         HWND next = launcher_->KeyTarget(order[i]);
         ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(window_) != focus; }))
             << "Tab does not leave control " << order[i - 1];
+        // Tab focuses the drop-down combo box, which hands the focus on to its edit field: the focus
+        // may be seen on the combo box in between.
+        const bool arrived = WaitUntil([&] { return FocusedWindow(window_) == next; });
         focus = FocusedWindow(window_);
-        ASSERT_EQ(focus, next) << "after control " << order[i - 1] << " Tab goes to control " << GetDlgCtrlID(focus)
-                               << ", not " << order[i];
+        ASSERT_TRUE(arrived) << "after control " << order[i - 1] << " Tab goes to control " << GetDlgCtrlID(focus)
+                             << ", not " << order[i];
     }
 }
 
