@@ -3,13 +3,29 @@
 # alone), or one failed test when the program gives no list. The names go to <target>_TESTS, for
 # the directory's later test include files to give tests more properties.
 # Set by the includer: target, program, emulator, prefix, filter, alone, workdir, properties.
-set(listed_filter)
-if(filter)
-  set(listed_filter "--gtest_filter=${filter}")
+# The test command asks all programs at once, each through a lane, before ctest reads the tests
+# (wine-tests.sh runs this file with LIST_ONLY), into the folder QUILLMARSH_TEST_LISTS names; ctest
+# then reads their answers there. Anywhere else, each program is asked here.
+set(answer "$ENV{QUILLMARSH_TEST_LISTS}/${prefix}${target}")
+if(DEFINED ENV{QUILLMARSH_TEST_LISTS} AND EXISTS "${answer}.result" AND NOT LIST_ONLY)
+  file(READ "${answer}.out" listing)
+  file(READ "${answer}.err" errors)
+  file(READ "${answer}.result" result)
+else()
+  set(listed_filter)
+  if(filter)
+    set(listed_filter "--gtest_filter=${filter}")
+  endif()
+  execute_process(COMMAND ${emulator} ${program} --gtest_list_tests ${listed_filter}
+    WORKING_DIRECTORY ${workdir} TIMEOUT 300
+    OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
+  if(LIST_ONLY)
+    file(WRITE "${answer}.out" "${listing}")
+    file(WRITE "${answer}.err" "${errors}")
+    file(WRITE "${answer}.result" "${result}")  # last: its presence says the answer is whole
+    return()
+  endif()
 endif()
-execute_process(COMMAND ${emulator} ${program} --gtest_list_tests ${listed_filter}
-  WORKING_DIRECTORY ${workdir} TIMEOUT 300
-  OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result)
 
 # A filter that matches nothing runs nothing and would pass: it fails. A suite's tests run one
 # after another in one start of the program, for up to 15 minutes.

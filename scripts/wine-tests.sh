@@ -106,6 +106,20 @@ echo "== $lane_count test lanes ready in $((SECONDS - started)) s"
 
 echo "== Wine tests of the ${arches[*]} builds (i686: ${I686_WAY:-native}), $lane_count at a time"
 printf 'subdirs("%s")\n' "${arches[@]}" >"$build/CTestTestfile.cmake"
+# ctest asks the test programs for their lists one after another as it reads the tests: asked here
+# all at once, in the lanes, their answers wait for it (cmake/list-tests.cmake).
+export QUILLMARSH_TEST_LISTS=$build/test-lists
+rm -rf "$QUILLMARSH_TEST_LISTS"
+mkdir -p "$QUILLMARSH_TEST_LISTS"
+listers=()
+for arch in "${arches[@]}"; do
+  for include in "$build/$arch"/tests/*/*_list.cmake; do
+    [ -f "$include" ] || continue
+    cmake -DLIST_ONLY=ON -P "$include" &
+    listers+=($!)
+  done
+done
+wait "${listers[@]}"
 junit=$build/results.xml
 status=0
 rm -f "$summary" "$junit"
