@@ -62,6 +62,13 @@ copy_prefix() {  # FROM TO, unless TO exists
   cp --remove-destination "$1"/*.reg "$2.new/"
   mv "$2.new" "$2"
 }
+# ctest asks the test programs for their lists one after another as it reads the tests: asked
+# here, all at once and in the lanes, their answers wait for it (cmake/list-tests.cmake).
+export QUILLMARSH_TEST_LISTS=$build/test-lists
+rm -rf "$QUILLMARSH_TEST_LISTS"
+mkdir -p "$QUILLMARSH_TEST_LISTS"
+# Each build on its own: the x86_64 build's lanes are ready long before the i686 build's, whose Wine
+# runs through QEMU, and its sessions start and its programs are asked meanwhile.
 makers=()
 for arch in "${arches[@]}"; do
   (
@@ -71,23 +78,26 @@ for arch in "${arches[@]}"; do
     copy_prefix "$bare" "$first"
     bash "$here/wine-fonts.sh" "$first" "$arch"
     for lane in "${lanes[@]:1}"; do copy_prefix "$first" "$lane/wine-$arch"; done
+    # Each prefix gets its lane's display for good: a session of its own (wine-lane-session.sh).
+    for lane in "${lanes[@]}"; do
+      until [ -s "$lane/display" ]; do sleep 0.1; done
+      (
+        export DISPLAY=:$(cat "$lane/display") WINEPREFIX=$lane/wine-$arch
+        pin_to_lane_cpu "$lane"
+        start_lane_session "$lane" "$arch" "$build/$arch/bin"
+      )
+    done
+    listers=()
+    for include in "$build/$arch"/tests/*/*_list.cmake; do
+      [ -f "$include" ] || continue
+      cmake -DLIST_ONLY=ON -P "$include" &
+      listers+=($!)
+    done
+    wait "${listers[@]}"
   ) &
   makers+=($!)
 done
 wait "${makers[@]}"
-
-# Each prefix gets its lane's display for good: a session of its own (wine-lane-session.sh), which
-# comes up while the first tests run.
-for lane in "${lanes[@]}"; do
-  until [ -s "$lane/display" ]; do sleep 0.1; done
-  for arch in "${arches[@]}"; do
-    (
-      export DISPLAY=:$(cat "$lane/display") WINEPREFIX=$lane/wine-$arch
-      pin_to_lane_cpu "$lane"
-      start_lane_session "$lane" "$arch" "$build/$arch/bin"
-    )
-  done
-done
 
 # A window test runs in its lane's desktop only once it is up, never starting it itself. The
 # desktops come up while the first tests run: this watcher names each desktop's explorer as it is
@@ -102,24 +112,10 @@ done
   done
 ) &
 watcher=$!
-echo "== $lane_count test lanes ready in $((SECONDS - started)) s"
+echo "== $lane_count test lanes ready, and the tests listed, in $((SECONDS - started)) s"
 
 echo "== Wine tests of the ${arches[*]} builds (i686: ${I686_WAY:-native}), $lane_count at a time"
 printf 'subdirs("%s")\n' "${arches[@]}" >"$build/CTestTestfile.cmake"
-# ctest asks the test programs for their lists one after another as it reads the tests: asked here
-# all at once, in the lanes, their answers wait for it (cmake/list-tests.cmake).
-export QUILLMARSH_TEST_LISTS=$build/test-lists
-rm -rf "$QUILLMARSH_TEST_LISTS"
-mkdir -p "$QUILLMARSH_TEST_LISTS"
-listers=()
-for arch in "${arches[@]}"; do
-  for include in "$build/$arch"/tests/*/*_list.cmake; do
-    [ -f "$include" ] || continue
-    cmake -DLIST_ONLY=ON -P "$include" &
-    listers+=($!)
-  done
-done
-wait "${listers[@]}"
 junit=$build/results.xml
 status=0
 rm -f "$summary" "$junit"
