@@ -120,8 +120,10 @@ junit=$build/results.xml
 status=0
 rm -f "$summary" "$junit"
 # A program that gave no list of its tests is a failed test of its own (cmake/list-tests.cmake); a
-# filter that matches no test fails the run.
-ctest --test-dir "$build" -j "$lane_count" --no-tests=error --output-on-failure --output-junit "$junit" "$@" || status=1
+# filter that matches no test fails the run. A suite's output is kept whole in the report, rather
+# than its first kilobyte, so that every skip in it is listed at the end.
+ctest --test-dir "$build" -j "$lane_count" --no-tests=error --output-on-failure --output-junit "$junit" \
+  --test-output-size-passed 1048576 --test-output-size-failed 1048576 "$@" || status=1
 echo "== Wine tests: $((SECONDS - started)) s"
 {
   if [ -s "$QUILLMARSH_LANES/outlived.txt" ]; then
