@@ -1,7 +1,7 @@
 # Run by ctest as it reads the tests, for one test program (see TestPrograms.cmake): adds a test
 # for each test the program lists (under an emulator: for each suite, and for each test run
-# alone), or one failed test when the program gives no list. The names go to <target>_TESTS, for
-# the directory's later test include files to give tests more properties.
+# alone), or one failed test when the program gives no list. The directory's later test include
+# files may give them more properties.
 # Set by the includer: target, program, emulator, prefix, filter, alone, workdir, properties.
 # The test command asks all programs at once, each through a lane, before ctest reads the tests
 # (wine-tests.sh runs this file with LIST_ONLY), into the folder QUILLMARSH_TEST_LISTS names; ctest
@@ -33,7 +33,6 @@ function(add_listed_test name run_filter)
   add_test("${name}" ${emulator} "${program}" "--gtest_filter=${run_filter}")
   set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${workdir}"
     FAIL_REGULAR_EXPRESSION "Running 0 tests" ${properties} ${ARGN})
-  set(${target}_TESTS ${${target}_TESTS} "${name}" PARENT_SCOPE)
 endfunction()
 # A suite runs without the tests FILTER leaves out ("-A.*:B.c") and those run alone.
 string(REGEX REPLACE "^-" "" others "${filter}")
@@ -48,7 +47,6 @@ string(REPLACE "\r" "" lines "${listing}")
 string(REPLACE "\n" ";" lines "${lines}")
 set(listed FALSE)
 unset(suite)
-set(${target}_TESTS)
 set(suites)
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #]+)\\.( +#.*)?$")
